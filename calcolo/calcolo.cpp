@@ -1,0 +1,1 @@
+#include "calcolo/calcolo.h"

@@ -1,0 +1,72 @@
+// The calculation of Morvela: the state it keeps between commands, the Calcola and Inserisci
+// commands, and the movement aggregation and rate formulas they run. Plain C++, no windows:
+// the commands read and write a Campi, the window's fields as texts.
+#pragma once
+
+#include <functional>
+
+#include "calcolo/campi.h"
+#include "calcolo/datagiorno.h"
+#include "calcolo/errore.h"
+#include "calcolo/importo.h"
+#include "calcolo/impostazioni.h"
+#include "calcolo/valore.h"
+
+namespace morvela {
+
+class Calcolo {
+public:
+    explicit Calcolo(Impostazioni impostazioni = {}, std::function<int()> annoCorrente = annoDellOrologio);
+
+    // "Calcola": checks the four main fields, rebuilds the state from them and the movement lists,
+    // and writes the three results into Label5, Label7 and Label8. On a failure it throws and
+    // leaves the labels as they were.
+    void bcalcolaClick(Campi& campi);
+    // "Inserisci": checks the movement in Emovimento/Emovimentodata and appends it to Mmovimento
+    // and Mdata. On a failure it throws and appends nothing.
+    void BInserisciClick(Campi& campi);
+
+    // The steps of Calcola, in the order it runs them.
+    void movimenti(const Campi& campi);
+    void interesseperiodosemplice();
+    void interessesemplice(const Campi& campi);
+    void interessesemplicesemplice();
+    void interessesemplicemovimenti();
+    void interessecompostosemplice();
+
+    Impostazioni impostazioni;
+    std::function<int()> annoCorrente;
+
+    TImporto versamentoiniziale;
+    TImporto basesemplice;
+    TImporto montantefinale;
+    TImporto importomovimento;
+    TImporto capitalemedio;
+    TImporto capitaleversato;
+
+    TDataGiorno datafinale;
+    TDataGiorno datainiziale;
+    TDataGiorno datamovimento;
+    TDataGiorno datacorrente;
+
+    TValore giorni;
+    TValore appoggio;
+    TValore risultatoperiodo;
+    TValore risultatosemplice;
+    TValore risultatocomposto;
+    TValore anni;
+    TValore esponente;
+    TValore potenza;
+    TValore valoremovimento;
+    TValore numeritratto;
+    TValore quotatratto;
+    TValore sommaquote;
+    TValore sommanumeri;
+    TValore giornitratto;
+
+private:
+    TImporto leggiImporto(const std::string& testo) const;
+    TDataGiorno leggiData(const std::string& testo) const;
+};
+
+}  // namespace morvela

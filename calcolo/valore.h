@@ -1,0 +1,55 @@
+// TValore: the dynamically typed value that holds every intermediate result of the formulas.
+// Its kind decides how the next operation computes and rounds; only the combinations the
+// formulas use are defined, any other is a programming error (std::logic_error).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "calcolo/datagiorno.h"
+#include "calcolo/importo.h"
+#include "calcolo/impostazioni.h"
+
+namespace morvela {
+
+class TValore {
+public:
+    using Contenuto = std::variant<std::monostate, std::int32_t, double, TImporto, TDataGiorno, std::string>;
+
+    TValore() = default;
+    TValore(std::int32_t intero) : contenuto_(intero) {}
+    TValore(double reale) : contenuto_(reale) {}
+    TValore(TImporto importo) : contenuto_(importo) {}
+    TValore(TDataGiorno data) : contenuto_(data) {}
+    TValore(std::string testo) : contenuto_(std::move(testo)) {}
+
+    const Contenuto& contenuto() const { return contenuto_; }
+    bool vuoto() const { return std::holds_alternative<std::monostate>(contenuto_); }
+
+    // The plain number: an amount gives its scaled integer ÷ 10000, a date its days.
+    double aReale() const;
+    // Rounds to four decimals, ties to even; out of range is an invalid operation.
+    TImporto aImporto() const;
+
+    friend TValore operator+(const TValore& a, const TValore& b);
+    friend TValore operator-(const TValore& a, const TValore& b);
+    friend TValore operator*(const TValore& a, const TValore& b);
+    friend TValore operator/(const TValore& a, const TValore& b);
+
+private:
+    Contenuto contenuto_;
+};
+
+// Numeric comparison a < b; a text operand is first converted to a double in the locale.
+bool minore(const TValore& a, const TValore& b, const Impostazioni& impostazioni);
+
+// The text shown in a result label: a double as printf's "%.15G" with the locale's decimal
+// separator (10, 0.5, 1E-05, 1.5E+20), a negative zero as "0".
+std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni);
+
+// Text to double for comparisons: optional blanks and sign, digits with the locale's decimal
+// separator and an optional exponent. Throws Errore("Could not convert variant of type (String) into type (Double)").
+double testoAReale(std::string_view testo, const Impostazioni& impostazioni);
+
+}  // namespace morvela

@@ -1,0 +1,30 @@
+// The floating-point rules of the calculation: every operation runs in extended precision
+// (long double) with rounding to nearest, ties to even, and an invalid operation, a division by
+// zero or an overflow becomes an Errore with the user's message; underflow and inexact results
+// pass silently. The checks read the status flags, so no trap is ever installed.
+#pragma once
+
+#include <cstdint>
+
+namespace morvela {
+
+using Esteso = long double;
+
+// Clears the status flags before a checked operation.
+void azzeraEccezioni();
+// Throws for the first fault flagged since azzeraEccezioni: "Invalid floating point operation",
+// "Floating point division by zero" or "Floating point overflow".
+void verificaEccezioni();
+
+// One checked operation each.
+Esteso somma(Esteso a, Esteso b);
+Esteso differenza(Esteso a, Esteso b);
+Esteso prodotto(Esteso a, Esteso b);
+Esteso quoziente(Esteso a, Esteso b);
+// Rounds an extended result to double as it is stored; too large a value is an overflow.
+double aDouble(Esteso valore);
+// Rounds to the nearest integer, ties to even; outside the 64-bit range it is an invalid
+// operation (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
+std::int64_t aIntero64(Esteso valore);
+
+}  // namespace morvela

@@ -1,0 +1,1 @@
+#include "math387/potenzareale.h"
