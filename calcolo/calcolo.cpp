@@ -1,1 +1,157 @@
+// The Calcola and Inserisci commands and the formulas they run. Every intermediate result is a
+// TValore, whose kind decides how the next operation rounds; amounts combined directly are taken
+// as scaled integers in extended precision.
 #include "calcolo/calcolo.h"
+
+#include <cstdint>
+
+#include "calcolo/virgolamobile.h"
+#include "math387/potenzareale.h"
+
+namespace morvela {
+
+namespace {
+
+// The constants of the formulas: 100, 365, 1 and 1000 are integers, 36500 and 36.5 are
+// single-precision numbers (both exact).
+const TValore cento = std::int32_t{100};
+const TValore trecentosessantacinque = std::int32_t{365};
+const TValore uno = std::int32_t{1};
+const TValore mille = std::int32_t{1000};
+constexpr float giorniAnnoPerCento = 36500.0f;
+constexpr float giorniAnnoPerCentoMillesimi = 36.5f;
+
+Esteso scalato(TImporto importo) {
+    return static_cast<Esteso>(importo.scalato);
+}
+
+// An amount times a factor, taken on the scaled value and rounded back to an amount.
+TImporto importoPer(Esteso importoScalato, float fattore) {
+    return TImporto{aIntero64(prodotto(importoScalato, fattore))};
+}
+
+}  // namespace
+
+Calcolo::Calcolo(Impostazioni impostazioni, std::function<int()> annoCorrente)
+    : impostazioni(std::move(impostazioni)), annoCorrente(std::move(annoCorrente)) {}
+
+TImporto Calcolo::leggiImporto(const std::string& testo) const {
+    return parseImporto(testo, impostazioni);
+}
+
+TDataGiorno Calcolo::leggiData(const std::string& testo) const {
+    return parseData(testo, impostazioni, annoCorrente());
+}
+
+void Calcolo::bcalcolaClick(Campi& campi) {
+    if (campi.Einiziale.empty()) throw Errore("Inserire un importo nel campo Versamento iniziale");
+    if (campi.Einiziale == "0") throw Errore("Inserire un importo maggiore di zero");
+    if (campi.Efinale.empty()) throw Errore("Inserire un importo nel campo Montante finale");
+    if (campi.Efinale == "0")
+        throw Errore("L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0");
+    if (campi.Edatai == dataVuota) throw Errore("Inserire una data valida per il versamento iniziale");
+    if (campi.Edataf == dataVuota) throw Errore("Inserire una data valida per il versamento finale");
+
+    versamentoiniziale = leggiImporto(campi.Einiziale);
+    basesemplice = versamentoiniziale;
+    capitalemedio = versamentoiniziale;
+    montantefinale = leggiImporto(campi.Efinale);
+    datainiziale = leggiData(campi.Edatai);
+    datafinale = leggiData(campi.Edataf);
+    giorni = TValore(datafinale) - TValore(datainiziale);
+    capitaleversato = versamentoiniziale;
+
+    movimenti(campi);
+    interesseperiodosemplice();
+    interessesemplice(campi);
+    interessecompostosemplice();
+
+    // The period return only means something for periods shorter than a year and a day.
+    std::string periodo = minore(giorni, TValore(std::string("366")), impostazioni)
+                              ? valoreATesto(risultatoperiodo, impostazioni)
+                              : "0";
+    campi.Label5 = std::move(periodo);
+    campi.Label7 = valoreATesto(risultatosemplice, impostazioni);
+    campi.Label8 = valoreATesto(risultatocomposto, impostazioni);
+}
+
+void Calcolo::movimenti(const Campi& campi) {
+    const auto& importi = campi.Mmovimento;
+    const auto& date = campi.Mdata;
+    if (riga(importi, 0).empty()) return;
+
+    // The first stretch holds the initial deposit up to the first movement.
+    giornitratto = TValore(leggiData(riga(date, 0))) - TValore(datainiziale);
+    sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
+    sommanumeri = TValore(versamentoiniziale) * giornitratto;
+
+    // Each later stretch runs from one movement to the next (the last to the final date) and
+    // holds the capital paid in so far. The movements are taken in line order, up to the first
+    // empty amount line.
+    for (std::size_t i = 0; !riga(importi, i).empty(); ++i) {
+        valoremovimento = TValore(leggiImporto(importi[i]));
+        capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
+        datacorrente = leggiData(riga(date, i));
+        const TDataGiorno fineTratto = riga(importi, i + 1).empty() ? datafinale : leggiData(riga(date, i + 1));
+        giornitratto = TValore(fineTratto) - TValore(datacorrente);
+        numeritratto = TValore(capitaleversato) * giornitratto;
+        quotatratto = numeritratto / giorni;
+        sommaquote = sommaquote + quotatratto;
+        sommanumeri = sommanumeri + numeritratto;
+        capitalemedio = sommaquote.aImporto();
+        basesemplice = (sommanumeri / mille).aImporto();
+    }
+}
+
+void Calcolo::interesseperiodosemplice() {
+    appoggio = aDouble(quoziente(differenza(scalato(montantefinale), scalato(capitaleversato)), scalato(capitalemedio)));
+    risultatoperiodo = appoggio * cento;
+}
+
+void Calcolo::interessesemplice(const Campi& campi) {
+    if (riga(campi.Mmovimento, 0).empty())
+        interessesemplicesemplice();
+    else
+        interessesemplicemovimenti();
+}
+
+void Calcolo::interessesemplicesemplice() {
+    appoggio = importoPer(differenza(scalato(montantefinale), scalato(versamentoiniziale)), giorniAnnoPerCento);
+    risultatosemplice = appoggio / (TValore(basesemplice) * giorni);
+}
+
+void Calcolo::interessesemplicemovimenti() {
+    // The factor 1000 of the capital-days is split: 36.5 here, ÷ 1000 in basesemplice.
+    appoggio = importoPer(differenza(scalato(montantefinale), scalato(capitaleversato)), giorniAnnoPerCentoMillesimi);
+    risultatosemplice = appoggio / TValore(basesemplice);
+}
+
+void Calcolo::interessecompostosemplice() {
+    // The growth factor of the average capital, raised to the number of periods in a year.
+    const Esteso guadagno = differenza(scalato(montantefinale), scalato(capitaleversato));
+    appoggio = aDouble(quoziente(somma(guadagno, scalato(capitalemedio)), scalato(capitalemedio)));
+    anni = giorni / trecentosessantacinque;
+    esponente = uno / anni;
+    azzeraEccezioni();
+    const Esteso risultato = PotenzaReale(appoggio.aReale(), esponente.aReale());
+    verificaEccezioni();
+    potenza = aDouble(risultato);
+    risultatocomposto = (potenza * cento) - cento;
+}
+
+void Calcolo::BInserisciClick(Campi& campi) {
+    if (campi.Emovimento.empty()) throw Errore("Inserire un importo nel campo previsto");
+    if (campi.Emovimento == "0") throw Errore("Inserire un importo maggiore o minore di zero");
+    if (campi.Emovimentodata == dataVuota) throw Errore("Inserire una data valida");
+
+    importomovimento = leggiImporto(campi.Emovimento);
+    datamovimento = leggiData(campi.Emovimentodata);
+    const TValore anticipo = TValore(leggiData(campi.Edatai)) - TValore(datamovimento);
+    if (!minore(anticipo, TValore(std::string("0")), impostazioni))
+        throw Errore("Inserire una data posteriore alla data del versamento iniziale");
+
+    campi.Mmovimento.push_back(importoATesto(importomovimento, impostazioni));
+    campi.Mdata.push_back(dataATesto(datamovimento, impostazioni));
+}
+
+}  // namespace morvela
