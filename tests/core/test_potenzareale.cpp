@@ -1,1 +1,88 @@
+// The power function: exact corner cases, agreement with the C library, and the faults it leaves
+// in the status flags for its caller.
 #include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+#include "math387/potenzareale.h"
+
+using morvela::PotenzaReale;
+
+namespace {
+
+struct CasoPotenza {
+    const char* nome;
+    double base;
+    double esponente;
+};
+
+class PotenzaContro : public ::testing::TestWithParam<CasoPotenza> {};
+
+// The rounding of y·log2(x) grows with the size of the exponent it produces: the relative
+// tolerance is a few extended ulps times (1 + |y·log2 x|).
+TEST_P(PotenzaContro, AgreesWithPowl) {
+    const auto& c = GetParam();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long double atteso = std::pow(static_cast<long double>(c.base), static_cast<long double>(c.esponente));
+    const long double risultato = PotenzaReale(c.base, c.esponente);
+    const long double t = std::fabs(c.esponente * std::log2(static_cast<long double>(c.base)));
+    const long double tolleranza = 4 * std::numeric_limits<long double>::epsilon() * (1 + t) * std::fabs(atteso);
+    EXPECT_LE(std::fabs(risultato - atteso), tolleranza);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
+}
+
+INSTANTIATE_TEST_SUITE_P(Potenze, PotenzaContro,
+                         ::testing::Values(CasoPotenza{"AnnoBisestile", 1.1, 365.0 / 366.0},
+                                           CasoPotenza{"EsponenteNegativo", 1.1, -1.0},
+                                           CasoPotenza{"RadiceQuadrata", 2.0, 0.5},
+                                           CasoPotenza{"BaseMinoreDiUno", 0.75, 12.5},
+                                           CasoPotenza{"UnGiorno", 1.0001, 365.0},
+                                           CasoPotenza{"EsponenteGrande", 1.5, 1000.0}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(PotenzaReale, ExactCorners) {
+    for (double esponente : {0.5, 365.0, -1.0, 1e6, 0.0}) EXPECT_EQ(PotenzaReale(1.0, esponente), 1.0L) << esponente;
+    for (double base : {1.1, 0.5, 1.0799565409, 3.0, 135.0685 / 125.0685})
+        EXPECT_EQ(PotenzaReale(base, 1.0), static_cast<long double>(base)) << base;
+    // Far from 1 the logarithm's rounding shows in extended, not once the
+    // result is stored as a double.
+    for (double base : {1e-5, 12345.678, 1e-300, 1e300}) EXPECT_EQ(static_cast<double>(PotenzaReale(base, 1.0)), base) << base;
+    EXPECT_EQ(PotenzaReale(2.0, 10.0), 1024.0L);
+    EXPECT_EQ(PotenzaReale(2.0, -3.0), 0.125L);
+}
+
+TEST(PotenzaReale, LeavesFaultsInTheStatusFlags) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    PotenzaReale(0.0, 365.0);
+    EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "the zero base must flag only its own fault";
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+    PotenzaReale(-0.5, 365.0);
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long double enorme = PotenzaReale(10.0, 1e300);
+    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+    EXPECT_TRUE(std::isinf(enorme));
+
+    // Underflow is no fault: the result just vanishes.
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(PotenzaReale(0.1, 1e6), 0.0L);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+TEST(PotenzaReale, RestoresTheControlWord) {
+    unsigned short prima, dopo;
+    asm volatile("fnstcw %0" : "=m"(prima));
+    PotenzaReale(1.1, 2.5);
+    asm volatile("fnstcw %0" : "=m"(dopo));
+    EXPECT_EQ(prima, dopo);
+}
+#endif
+
+}  // namespace
