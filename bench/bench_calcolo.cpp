@@ -1,2 +1,49 @@
+// Calcola with long movement lists: the time per movement must stay flat as the lists grow.
 #include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calcolo/calcolo.h"
+
+namespace {
+
+morvela::Impostazioni italiane() {
+    morvela::Impostazioni impostazioni;
+    impostazioni.separatoreDecimale = ",";
+    impostazioni.formatoDataBreve = "dd/mm/yyyy";
+    return impostazioni;
+}
+
+morvela::Campi campiConMovimenti(int quanti) {
+    morvela::Campi campi;
+    campi.Einiziale = "10000";
+    campi.Edatai = "01/01/2000";
+    campi.Efinale = "25000,5";
+    campi.Edataf = "31/12/2025";
+    campi.Mmovimento.reserve(quanti);
+    campi.Mdata.reserve(quanti);
+    for (int i = 0; i < quanti; ++i) {
+        // Deposits and withdrawals alternate, so the capital stays near the initial deposit.
+        campi.Mmovimento.push_back(i % 2 == 0 ? "25,5" : "-25,5");
+        // Dates cycle through the period; their order does not matter to the cost.
+        campi.Mdata.push_back(morvela::dataATesto(morvela::TDataGiorno{36526.0 + i % 9000}, italiane()));
+    }
+    return campi;
+}
+
+void BM_Calcola(benchmark::State& state) {
+    morvela::Calcolo calcolo{italiane()};
+    morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        calcolo.bcalcolaClick(campi);
+        benchmark::DoNotOptimize(campi.Label8);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Calcola)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+
 BENCHMARK_MAIN();

@@ -33,17 +33,19 @@ TImporto importoPer(Esteso importoScalato, float fattore) {
 }  // namespace
 
 Calcolo::Calcolo(Impostazioni impostazioni, std::function<int()> annoCorrente)
-    : impostazioni(std::move(impostazioni)), annoCorrente(std::move(annoCorrente)) {}
+    : impostazioni(std::move(impostazioni)), annoCorrente(std::move(annoCorrente)), annoDelComando_(this->annoCorrente()) {}
 
 TImporto Calcolo::leggiImporto(const std::string& testo) const {
     return parseImporto(testo, impostazioni);
 }
 
 TDataGiorno Calcolo::leggiData(const std::string& testo) const {
-    return parseData(testo, impostazioni, annoCorrente());
+    return parseData(testo, impostazioni, annoDelComando_);
 }
 
 void Calcolo::bcalcolaClick(Campi& campi) {
+    annoDelComando_ = annoCorrente();
+    azzeraEccezioni();
     if (campi.Einiziale.empty()) throw Errore("Inserire un importo nel campo Versamento iniziale");
     if (campi.Einiziale == "0") throw Errore("Inserire un importo maggiore di zero");
     if (campi.Efinale.empty()) throw Errore("Inserire un importo nel campo Montante finale");
@@ -81,19 +83,22 @@ void Calcolo::movimenti(const Campi& campi) {
     if (riga(importi, 0).empty()) return;
 
     // The first stretch holds the initial deposit up to the first movement.
-    giornitratto = TValore(leggiData(riga(date, 0))) - TValore(datainiziale);
+    TDataGiorno dataMovimento = leggiData(riga(date, 0));
+    giornitratto = TValore(dataMovimento) - TValore(datainiziale);
     sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     sommanumeri = TValore(versamentoiniziale) * giornitratto;
 
     // Each later stretch runs from one movement to the next (the last to the final date) and
     // holds the capital paid in so far. The movements are taken in line order, up to the first
-    // empty amount line.
+    // empty amount line; each date is parsed once, as the end of one stretch and the start of
+    // the next.
     for (std::size_t i = 0; !riga(importi, i).empty(); ++i) {
         valoremovimento = TValore(leggiImporto(importi[i]));
         capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
-        datacorrente = leggiData(riga(date, i));
-        const TDataGiorno fineTratto = riga(importi, i + 1).empty() ? datafinale : leggiData(riga(date, i + 1));
-        giornitratto = TValore(fineTratto) - TValore(datacorrente);
+        datacorrente = dataMovimento;
+        const bool ultimo = riga(importi, i + 1).empty();
+        if (!ultimo) dataMovimento = leggiData(riga(date, i + 1));
+        giornitratto = TValore(ultimo ? datafinale : dataMovimento) - TValore(datacorrente);
         numeritratto = TValore(capitaleversato) * giornitratto;
         quotatratto = numeritratto / giorni;
         sommaquote = sommaquote + quotatratto;
@@ -132,7 +137,6 @@ void Calcolo::interessecompostosemplice() {
     appoggio = aDouble(quoziente(somma(guadagno, scalato(capitalemedio)), scalato(capitalemedio)));
     anni = giorni / trecentosessantacinque;
     esponente = uno / anni;
-    azzeraEccezioni();
     const Esteso risultato = PotenzaReale(appoggio.aReale(), esponente.aReale());
     verificaEccezioni();
     potenza = aDouble(risultato);
@@ -140,6 +144,8 @@ void Calcolo::interessecompostosemplice() {
 }
 
 void Calcolo::BInserisciClick(Campi& campi) {
+    annoDelComando_ = annoCorrente();
+    azzeraEccezioni();
     if (campi.Emovimento.empty()) throw Errore("Inserire un importo nel campo previsto");
     if (campi.Emovimento == "0") throw Errore("Inserire un importo maggiore o minore di zero");
     if (campi.Emovimentodata == dataVuota) throw Errore("Inserire una data valida");

@@ -65,6 +65,9 @@ public:
     TValore giornitratto;
 
 private:
+    // The clock is read once per command, not for every date of a long movement list.
+    int annoDelComando_ = 0;
+
     TImporto leggiImporto(const std::string& testo) const;
     TDataGiorno leggiData(const std::string& testo) const;
 };

@@ -13,11 +13,21 @@ void azzeraEccezioni() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+namespace {
+
+[[noreturn]] void guasto(const char* messaggio) {
+    azzeraEccezioni();
+    throw Errore(messaggio);
+}
+
+}  // namespace
+
 void verificaEccezioni() {
     const int flag = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    if (flag & FE_INVALID) throw Errore("Invalid floating point operation");
-    if (flag & FE_DIVBYZERO) throw Errore("Floating point division by zero");
-    if (flag & FE_OVERFLOW) throw Errore("Floating point overflow");
+    if (flag == 0) return;
+    if (flag & FE_INVALID) guasto("Invalid floating point operation");
+    if (flag & FE_DIVBYZERO) guasto("Floating point division by zero");
+    guasto("Floating point overflow");
 }
 
 namespace {
@@ -26,7 +36,6 @@ template <class Operazione>
 Esteso controllata(Esteso a, Esteso b, Operazione operazione) {
     volatile Esteso x = a;
     volatile Esteso y = b;
-    azzeraEccezioni();
     volatile Esteso risultato = operazione(static_cast<Esteso>(x), static_cast<Esteso>(y));
     verificaEccezioni();
     return risultato;
@@ -52,7 +61,6 @@ Esteso quoziente(Esteso a, Esteso b) {
 
 double aDouble(Esteso valore) {
     volatile Esteso x = valore;
-    azzeraEccezioni();
     volatile double risultato = static_cast<double>(static_cast<Esteso>(x));
     verificaEccezioni();
     return risultato;
@@ -63,7 +71,7 @@ std::int64_t aIntero64(Esteso valore) {
     // that rounds up to 2^63 is out of range as well.
     constexpr Esteso limite = 9223372036854775808.0L;
     const Esteso arrotondato = std::nearbyint(valore);
-    if (!(arrotondato >= -limite && arrotondato < limite)) throw Errore("Invalid floating point operation");
+    if (!(arrotondato >= -limite && arrotondato < limite)) guasto("Invalid floating point operation");
     return static_cast<std::int64_t>(arrotondato);
 }
 

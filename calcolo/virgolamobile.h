@@ -2,6 +2,8 @@
 // (long double) with rounding to nearest, ties to even, and an invalid operation, a division by
 // zero or an overflow becomes an Errore with the user's message; underflow and inexact results
 // pass silently. The checks read the status flags, so no trap is ever installed.
+// Clearing the flags costs far more than reading them, so they are cleared once at the start of a
+// command and whenever a fault is reported; each operation then only reads them.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +12,10 @@ namespace morvela {
 
 using Esteso = long double;
 
-// Clears the status flags before a checked operation.
+// Clears the status flags; a command calls it before its first operation.
 void azzeraEccezioni();
-// Throws for the first fault flagged since azzeraEccezioni: "Invalid floating point operation",
-// "Floating point division by zero" or "Floating point overflow".
+// Throws for a fault flagged since azzeraEccezioni, clearing the flags first: "Invalid floating
+// point operation", "Floating point division by zero" or "Floating point overflow".
 void verificaEccezioni();
 
 // One checked operation each.

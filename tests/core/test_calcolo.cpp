@@ -1,1 +1,330 @@
+// The Calcola and Inserisci commands driven through the window's fields: the worked examples,
+// each refusal with its exact message, the arithmetic faults, and what a failure leaves behind.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calcolo/calcolo.h"
+
+namespace morvela {
+namespace {
+
+Impostazioni italiane() {
+    Impostazioni i;
+    i.separatoreDecimale = ",";
+    i.separatoreData = "/";
+    i.formatoDataBreve = "dd/mm/yyyy";
+    return i;
+}
+
+class Calcola : public ::testing::Test {
+protected:
+    Calcolo calcolo{italiane(), [] { return 2026; }};
+    Campi campi;
+
+    void principale(std::string iniziale, std::string datai, std::string finale, std::string dataf) {
+        campi.Einiziale = std::move(iniziale);
+        campi.Edatai = std::move(datai);
+        campi.Efinale = std::move(finale);
+        campi.Edataf = std::move(dataf);
+    }
+
+    std::string testo(double valore) const { return valoreATesto(TValore(valore), calcolo.impostazioni); }
+
+    void atteseEtichette(const std::string& periodo, const std::string& semplice, const std::string& composto) {
+        calcolo.bcalcolaClick(campi);
+        EXPECT_EQ(campi.Label5, periodo);
+        EXPECT_EQ(campi.Label7, semplice);
+        EXPECT_EQ(campi.Label8, composto);
+    }
+};
+
+TEST_F(Calcola, OneYearWithoutMovements) {
+    principale("100", "01/01/2025", "110", "01/01/2026");
+    atteseEtichette("10", "10", "10");
+    // 1.1 × 100 rounded to double, − 100: eight units in the last place above 10.
+    EXPECT_EQ(std::get<double>(calcolo.risultatocomposto.contenuto()), 10.000000000000014);
+    const TImporto cento{1000000};
+    EXPECT_EQ(calcolo.capitaleversato, cento);
+    EXPECT_EQ(calcolo.capitalemedio, cento);
+    EXPECT_EQ(calcolo.basesemplice, cento);
+}
+
+TEST_F(Calcola, LeapYearHidesThePeriodReturn) {
+    principale("100", "01/01/2024", "110", "01/01/2025");
+    atteseEtichette("0", testo(10.0 * 36500 / (100 * 366)), "9,97135859341414");
+}
+
+TEST_F(Calcola, FinalDateBeforeTheInitialOne) {
+    principale("100", "01/01/2026", "110", "01/01/2025");
+    atteseEtichette("10", "-10", "-9,09090909090909");
+}
+
+TEST_F(Calcola, OneDepositHalfWayThrough) {
+    principale("100", "01/01/2025", "160", "01/01/2026");
+    campi.Mmovimento = {"50"};
+    campi.Mdata = {"02/07/2025"};  // 182 days after the initial date
+    atteseEtichette("7,99561840111619", "7,99561883899233", "7,99561840111618");
+    EXPECT_EQ(calcolo.capitaleversato, TImporto{1500000});
+    EXPECT_EQ(calcolo.capitalemedio, TImporto{1250685});  // 49,863 + 75,2055, each share rounded
+    EXPECT_EQ(calcolo.basesemplice, TImporto{456500});
+}
+
+TEST_F(Calcola, OneWithdrawal) {
+    principale("100", "01/01/2025", "75", "01/01/2026");
+    campi.Mmovimento = {"-30"};
+    campi.Mdata = {"01/04/2025"};  // 90 days after the initial date
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(calcolo.capitaleversato, TImporto{700000});
+    EXPECT_EQ(calcolo.capitalemedio, TImporto{773972});
+    EXPECT_EQ(calcolo.basesemplice, TImporto{282500});
+}
+
+TEST_F(Calcola, SimpleRateRoundsTheScaledGainToEven) {
+    calcolo.montantefinale = TImporto{2100001};
+    calcolo.capitaleversato = TImporto{2000000};
+    calcolo.basesemplice = TImporto{1000000};
+    calcolo.interessesemplicemovimenti();
+    // 10,0001 × 36,5 = 365,00365 is stored as its even neighbour 365,0036.
+    EXPECT_EQ(calcolo.appoggio.contenuto(), TValore(TImporto{3650036}).contenuto());
+    EXPECT_EQ(calcolo.risultatosemplice.contenuto(), TValore(3.650036).contenuto());
+}
+
+TEST_F(Calcola, BlankLineEndsTheMovements) {
+    principale("100", "01/01/2025", "160", "01/01/2026");
+    campi.Mmovimento = {"50", "", "1000"};
+    campi.Mdata = {"02/07/2025", "", "non una data"};
+    atteseEtichette("7,99561840111619", "7,99561883899233", "7,99561840111618");
+}
+
+TEST_F(Calcola, MovementOrderOnlyChangesTheRoundedShares) {
+    principale("1000", "01/01/2025", "1300", "01/01/2026");
+    campi.Mmovimento = {"100", "200,33"};
+    campi.Mdata = {"15/03/2025", "20/09/2025"};
+    calcolo.bcalcolaClick(campi);
+    const std::string semplice = campi.Label7;
+    const TImporto base = calcolo.basesemplice;
+
+    campi.Mmovimento = {"200,33", "100"};
+    campi.Mdata = {"20/09/2025", "15/03/2025"};
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(calcolo.basesemplice, base);
+    EXPECT_EQ(campi.Label7, semplice);
+}
+
+TEST_F(Calcola, FinalEqualToCapitalPaidInGivesZero) {
+    principale("100", "01/01/2025", "150", "01/01/2026");
+    campi.Mmovimento = {"50"};
+    campi.Mdata = {"01/03/2025"};
+    atteseEtichette("0", "0", "0");
+}
+
+TEST_F(Calcola, UnderflowingPowerShowsMinusOneHundred) {
+    principale("100", "01/01/2025", "10", "02/01/2025");
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(campi.Label8, "-100");
+}
+
+TEST_F(Calcola, TimeTypedIntoTheDateListGivesFractionalDays) {
+    principale("100", "01/01/2025", "160", "01/01/2026");
+    campi.Mmovimento = {"50"};
+    campi.Mdata = {"02/07/2025 12:00"};
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(calcolo.basesemplice, TImporto{456250});  // (100 × 182,5 + 150 × 182,5) ÷ 1000
+}
+
+struct CasoErrore {
+    const char* nome;
+    Campi campi;
+    const char* messaggio;
+};
+
+void PrintTo(const CasoErrore& c, std::ostream* os) {
+    *os << c.nome;
+}
+
+Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::string dataf,
+              std::vector<std::string> importi = {}, std::vector<std::string> date = {}) {
+    Campi c;
+    c.Einiziale = std::move(iniziale);
+    c.Edatai = std::move(datai);
+    c.Efinale = std::move(finale);
+    c.Edataf = std::move(dataf);
+    c.Mmovimento = std::move(importi);
+    c.Mdata = std::move(date);
+    return c;
+}
+
+class CalcolaRifiuta : public ::testing::TestWithParam<CasoErrore> {};
+
+TEST_P(CalcolaRifiuta, WithTheMessageAndLeavesTheLabels) {
+    Calcolo calcolo{italiane(), [] { return 2026; }};
+    Campi campi = GetParam().campi;
+    campi.Label5 = "a";
+    campi.Label7 = "b";
+    campi.Label8 = "c";
+    try {
+        calcolo.bcalcolaClick(campi);
+        FAIL() << "no error";
+    } catch (const Errore& e) {
+        EXPECT_STREQ(e.what(), GetParam().messaggio);
+    }
+    EXPECT_EQ(campi.Label5, "a");
+    EXPECT_EQ(campi.Label7, "b");
+    EXPECT_EQ(campi.Label8, "c");
+}
+
+const char* const vuota = "  /  /    ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Controlli, CalcolaRifiuta,
+    ::testing::Values(
+        CasoErrore{"InizialeVuoto", campiDi("", vuota, "", vuota), "Inserire un importo nel campo Versamento iniziale"},
+        CasoErrore{"InizialeZero", campiDi("0", vuota, "", vuota), "Inserire un importo maggiore di zero"},
+        CasoErrore{"FinaleVuoto", campiDi("100", vuota, "", vuota), "Inserire un importo nel campo Montante finale"},
+        CasoErrore{"FinaleZero", campiDi("100", vuota, "0", vuota),
+                   "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0"},
+        CasoErrore{"DataInizialeVuota", campiDi("100", vuota, "110", vuota), "Inserire una data valida per il versamento iniziale"},
+        CasoErrore{"DataFinaleVuota", campiDi("100", "01/01/2025", "110", vuota), "Inserire una data valida per il versamento finale"},
+        CasoErrore{"SoloSpazi", campiDi(" ", "01/01/2025", "110", "01/01/2026"), "' ' is not a valid floating point value"},
+        CasoErrore{"PuntoNonVirgola", campiDi("100", "01/01/2025", "110.5", "01/01/2026"),
+                   "'110.5' is not a valid floating point value"},
+        CasoErrore{"GiornoMancante", campiDi("100", "  /01/2025", "110", "01/01/2026"), "'  /01/2025' is not a valid date and time"},
+        CasoErrore{"GiornoInesistente", campiDi("100", "01/01/2025", "110", "31/02/2026"), "'31/02/2026' is not a valid date and time"},
+        CasoErrore{"ImportoMovimentoErrato", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5x"}, {"01/02/2025"}),
+                   "'5x' is not a valid floating point value"},
+        CasoErrore{"DataMovimentoMancante", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"}, {}),
+                   "'' is not a valid date and time"},
+        // Equal dates: the simple rate divides by an amount of zero.
+        CasoErrore{"StessaData", campiDi("100", "01/01/2025", "110", "01/01/2025"), "Floating point division by zero"},
+        CasoErrore{"StessaDataStessoImporto", campiDi("100", "01/01/2025", "100", "01/01/2025"), "Invalid floating point operation"},
+        CasoErrore{"StessaDataConMovimenti", campiDi("100", "01/01/2025", "110", "01/01/2025", {"5"}, {"01/02/2025"}),
+                   "Floating point division by zero"},
+        CasoErrore{"InizialeZeroVirgolaZero", campiDi("0,0", "01/01/2025", "110", "01/01/2026"), "Floating point division by zero"},
+        CasoErrore{"InizialeMenoZero", campiDi("-0", "01/01/2025", "110", "01/01/2026"), "Floating point division by zero"},
+        CasoErrore{"FinaleAZero", campiDi("100", "01/01/2025", "0,00", "01/01/2026"), "Floating point division by zero"},
+        CasoErrore{"FattoreNegativo", campiDi("100", "01/01/2025", "-50", "01/01/2026"), "Invalid floating point operation"},
+        CasoErrore{"PotenzaTroppoGrande", campiDi("100", "01/01/2025", "1000", "02/01/2025"), "Floating point overflow"},
+        CasoErrore{"GuadagnoFuoriScala", campiDi("1", "01/01/2025", "30000000000", "01/01/2026"), "Invalid floating point operation"},
+        CasoErrore{"ImportoTroppoGrande", campiDi("1", "01/01/2025", "1000000000000000", "01/01/2026"),
+                   "'1000000000000000' is not a valid floating point value"},
+        CasoErrore{"CapitaleMedioZero", campiDi("100", "01/01/2025", "110", "01/01/2026", {"-100"}, {"01/01/2025"}),
+                   "Floating point division by zero"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Calcola, FailureKeepsWhatWasComputedBeforeIt) {
+    principale("100", "01/01/2025", "110", "01/01/2025");
+    EXPECT_THROW(calcolo.bcalcolaClick(campi), Errore);
+    EXPECT_EQ(calcolo.risultatoperiodo.contenuto(), TValore(10.0).contenuto());
+    EXPECT_TRUE(campi.Label5.empty());
+}
+
+class Inserisci : public Calcola {
+protected:
+    void movimento(std::string importo, std::string data) {
+        campi.Emovimento = std::move(importo);
+        campi.Emovimentodata = std::move(data);
+    }
+};
+
+TEST_F(Inserisci, AppendsTheMovementRoundedAndKeepsTheFields) {
+    campi.Edatai = "01/01/2025";
+    movimento("-250,5", "02/01/2025");
+    calcolo.BInserisciClick(campi);
+    movimento("1000,00", "15/06/2025");
+    calcolo.BInserisciClick(campi);
+    movimento("0,00015", "31/12/2030");  // after any final date: accepted here
+    calcolo.BInserisciClick(campi);
+    EXPECT_EQ(campi.Mmovimento, (std::vector<std::string>{"-250,5", "1000", "0,0002"}));
+    EXPECT_EQ(campi.Mdata, (std::vector<std::string>{"02/01/2025", "15/06/2025", "31/12/2030"}));
+    EXPECT_EQ(campi.Emovimento, "0,00015");
+    EXPECT_EQ(campi.Emovimentodata, "31/12/2030");
+}
+
+struct CasoRifiuto {
+    const char* nome;
+    const char* datai;
+    const char* importo;
+    const char* data;
+    const char* messaggio;
+};
+
+class InserisciRifiuta : public ::testing::TestWithParam<CasoRifiuto> {};
+
+TEST_P(InserisciRifiuta, WithTheMessageAndAppendsNothing) {
+    const auto& c = GetParam();
+    Calcolo calcolo{italiane(), [] { return 2026; }};
+    Campi campi;
+    campi.Edatai = c.datai;
+    campi.Emovimento = c.importo;
+    campi.Emovimentodata = c.data;
+    campi.Mmovimento = {"5"};
+    campi.Mdata = {"03/01/2025"};
+    try {
+        calcolo.BInserisciClick(campi);
+        FAIL() << "no error";
+    } catch (const Errore& e) {
+        EXPECT_STREQ(e.what(), c.messaggio);
+    }
+    EXPECT_EQ(campi.Mmovimento.size(), 1u);
+    EXPECT_EQ(campi.Mdata.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controlli, InserisciRifiuta,
+    ::testing::Values(
+        CasoRifiuto{"ImportoVuoto", "01/01/2025", "", "02/01/2025", "Inserire un importo nel campo previsto"},
+        CasoRifiuto{"ImportoZero", "01/01/2025", "0", "02/01/2025", "Inserire un importo maggiore o minore di zero"},
+        CasoRifiuto{"DataVuota", "01/01/2025", "5", "  /  /    ", "Inserire una data valida"},
+        CasoRifiuto{"ImportoErrato", "01/01/2025", "5 5", "02/01/2025", "'5 5' is not a valid floating point value"},
+        CasoRifiuto{"DataErrata", "01/01/2025", "5", "32/01/2025", "'32/01/2025' is not a valid date and time"},
+        CasoRifiuto{"StessaDataIniziale", "01/01/2025", "5", "01/01/2025",
+                    "Inserire una data posteriore alla data del versamento iniziale"},
+        CasoRifiuto{"PrimaDellIniziale", "01/01/2025", "5", "31/12/2024",
+                    "Inserire una data posteriore alla data del versamento iniziale"},
+        CasoRifiuto{"InizialeNonScritta", "  /  /    ", "5", "02/01/2025", "'  /  /    ' is not a valid date and time"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A movement written into the list must be read back as the same date, whatever the locale's
+// order: on a month-first locale 5 March must not come back as 3 May.
+struct CasoOrdine {
+    const char* nome;
+    const char* formato;
+    const char* separatore;
+    const char* iniziale;
+    const char* movimento;
+    const char* finale;
+};
+
+class InserisciPoiCalcola : public ::testing::TestWithParam<CasoOrdine> {};
+
+TEST_P(InserisciPoiCalcola, ReadsTheInsertedDateBackInEveryOrder) {
+    const auto& c = GetParam();
+    Impostazioni impostazioni;
+    impostazioni.formatoDataBreve = c.formato;
+    impostazioni.separatoreData = c.separatore;
+    Calcolo calcolo{impostazioni, [] { return 2026; }};
+    Campi campi;
+    campi.Einiziale = "100";
+    campi.Efinale = "160";
+    campi.Edatai = c.iniziale;
+    campi.Edataf = c.finale;
+    campi.Emovimento = "50";
+    campi.Emovimentodata = c.movimento;
+    calcolo.BInserisciClick(campi);
+    EXPECT_EQ(campi.Mdata.back(), c.movimento);
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(calcolo.datacorrente, calcolo.datamovimento);
+    EXPECT_EQ(calcolo.basesemplice, TImporto{456500});  // 100 × 182 + 150 × 183, ÷ 1000
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordini, InserisciPoiCalcola,
+                         ::testing::Values(CasoOrdine{"GiornoPrima", "dd/mm/yyyy", "/", "01/01/2025", "02/07/2025", "01/01/2026"},
+                                           CasoOrdine{"MesePrima", "m/d/yy", "/", "01/01/2025", "07/02/2025", "01/01/2026"},
+                                           CasoOrdine{"AnnoPrima", "yyyy-mm-dd", "-", "2025-01-01", "2025-07-02", "2026-01-01"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
+}  // namespace morvela
