@@ -1,0 +1,53 @@
+// The about box: centred on the screen the first time, then shown where it was last closed;
+// OK and Enter close it, Esc does not.
+#include "about/informa.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "about/iconaprogramma.h"
+#include "ui_informa.h"
+
+TInforma::TInforma(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::Informa>())
+{
+    ui->setupUi(this);
+    ui->ProgramIcon->setPixmap(iconaProgramma());
+    connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TInforma::~TInforma() = default;
+
+void TInforma::showEvent(QShowEvent* evento)
+{
+    if (!evento->spontaneous()) {
+        if (ultimaPosizione) {
+            move(*ultimaPosizione);
+        } else {
+            const QRect schermo = screen()->geometry();
+            move(schermo.x() + std::max(0, (schermo.width() - width()) / 2),
+                 schermo.y() + std::max(0, (schermo.height() - height()) / 2));
+        }
+    }
+    QDialog::showEvent(evento);
+}
+
+void TInforma::hideEvent(QHideEvent* evento)
+{
+    if (!evento->spontaneous())
+        ultimaPosizione = pos();
+    QDialog::hideEvent(evento);
+}
+
+void TInforma::keyPressEvent(QKeyEvent* evento)
+{
+    // A dialog would close on Esc; this one answers only OK, Enter and the close box.
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}

@@ -1,0 +1,18 @@
+// Starts the application titled "Morvela", creates the main window (which creates the hidden
+// about box) and runs the message loop until the main window closes.
+#include "app/avvio.h"
+
+#include <QApplication>
+
+#include "app/formcalcolo.h"
+
+int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)>& dopoAvvio)
+{
+    QApplication applicazione(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvela"));
+    TFormcalcolo Formcalcolo;
+    Formcalcolo.show();
+    if (dopoAvvio)
+        dopoAvvio(Formcalcolo);
+    return QApplication::exec();
+}

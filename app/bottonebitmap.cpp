@@ -1,0 +1,58 @@
+// Paints the button's bevel, then its glyph centred above its caption.
+#include "app/bottonebitmap.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "app/glifi.h"
+
+namespace {
+
+constexpr int latoGlifo = 18;
+constexpr int margine = 3;
+
+}  // namespace
+
+TBottoneBitmap::TBottoneBitmap(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(true);
+}
+
+TBottoneBitmap::Glifo TBottoneBitmap::glifo() const
+{
+    return tipo;
+}
+
+void TBottoneBitmap::setGlifo(Glifo glifo)
+{
+    tipo = glifo;
+    figura = disegnaGlifo(glifo);
+    update();
+}
+
+void TBottoneBitmap::paintEvent(QPaintEvent*)
+{
+    QStylePainter pittore(this);
+    QStyleOptionButton opzione;
+    initStyleOption(&opzione);
+    pittore.drawControl(QStyle::CE_PushButtonBevel, opzione);
+
+    const QRect interno = style()->subElementRect(QStyle::SE_PushButtonContents, &opzione, this);
+    const int spinta = isDown() ? style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opzione, this) : 0;
+    const int altezzaTesto = fontMetrics().height();
+    const int alto = interno.top() + (interno.height() - latoGlifo - margine - altezzaTesto) / 2 + spinta;
+
+    const QRect rettangoloGlifo(interno.left() + (interno.width() - latoGlifo) / 2 + spinta, alto, latoGlifo, latoGlifo);
+    figura.paint(&pittore, rettangoloGlifo, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+
+    const QRect rettangoloTesto(interno.left() + spinta, alto + latoGlifo + margine, interno.width(), altezzaTesto);
+    pittore.drawItemText(rettangoloTesto, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), text(),
+                         QPalette::ButtonText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect fuoco;
+        fuoco.initFrom(this);
+        fuoco.rect = interno.adjusted(1, 1, -1, -1);
+        pittore.drawPrimitive(QStyle::PE_FrameFocusRect, fuoco);
+    }
+}

@@ -1,0 +1,131 @@
+// The main window: its settings, the Enter key of the edit fields, the click handlers and the
+// locale it follows.
+#include "app/formcalcolo.h"
+
+#include <QKeyEvent>
+
+#include "about/iconaprogramma.h"
+#include "about/informa.h"
+#include "app/impostazionilocali.h"
+#include "app/mostraerrore.h"
+#include "ui_formcalcolo.h"
+
+TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFisse, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::Formcalcolo>()), impostazioniDelSistema(!impostazioniFisse)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    move(203, 17);
+    setWindowIcon(QIcon(iconaProgramma()));
+    for (QLabel* etichetta : findChildren<QLabel*>())
+        etichetta->adjustSize();
+
+    // Enter in any of the six edit fields clicks "Calcola", whatever the field's own checks say.
+    QLineEdit* const campiDiTesto[] = {ui->Einiziale, ui->Edatai,     ui->Efinale,
+                                       ui->Edataf,    ui->Emovimento, ui->Emovimentodata};
+    for (QLineEdit* campo : campiDiTesto)
+        campo->installEventFilter(this);
+
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &TFormcalcolo::bcalcolaClick);
+    connect(ui->BInserisci, &QPushButton::clicked, this, &TFormcalcolo::BInserisciClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &TFormcalcolo::BitBtn1Click);
+    connect(ui->Binforma, &QPushButton::clicked, this, &TFormcalcolo::BinformaClick);
+    connect(ui->Besci, &QPushButton::clicked, this, &QWidget::close);
+
+    applicaImpostazioni(impostazioniFisse.value_or(impostazioniDaLocale(QLocale::system())));
+    Informa = new TInforma(this);
+}
+
+TFormcalcolo::~TFormcalcolo() = default;
+
+void TFormcalcolo::applicaImpostazioni(const morvela::Impostazioni& impostazioni)
+{
+    calcolo.impostazioni = impostazioni;
+    const QChar separatore = QString::fromStdString(impostazioni.separatoreData).front();
+    for (TCampoData* campo : {ui->Edatai, ui->Edataf, ui->Emovimentodata})
+        campo->impostaSeparatore(separatore);
+}
+
+morvela::Campi TFormcalcolo::leggiCampi() const
+{
+    morvela::Campi campi;
+    campi.Einiziale = ui->Einiziale->text().toStdString();
+    campi.Edatai = ui->Edatai->testo().toStdString();
+    campi.Efinale = ui->Efinale->text().toStdString();
+    campi.Edataf = ui->Edataf->testo().toStdString();
+    campi.Emovimento = ui->Emovimento->text().toStdString();
+    campi.Emovimentodata = ui->Emovimentodata->testo().toStdString();
+    campi.Mmovimento = ui->Mmovimento->righe();
+    campi.Mdata = ui->Mdata->righe();
+    campi.Label5 = ui->Label5->text().toStdString();
+    campi.Label7 = ui->Label7->text().toStdString();
+    campi.Label8 = ui->Label8->text().toStdString();
+    return campi;
+}
+
+void TFormcalcolo::mostraRisultato(QLabel* etichetta, const std::string& testo)
+{
+    etichetta->setText(QString::fromStdString(testo));
+    etichetta->adjustSize();
+}
+
+void TFormcalcolo::bcalcolaClick()
+{
+    eseguiMostrandoErrori(this, [this] {
+        morvela::Campi campi = leggiCampi();
+        calcolo.bcalcolaClick(campi);
+        mostraRisultato(ui->Label5, campi.Label5);
+        mostraRisultato(ui->Label7, campi.Label7);
+        mostraRisultato(ui->Label8, campi.Label8);
+    });
+}
+
+void TFormcalcolo::BInserisciClick()
+{
+    eseguiMostrandoErrori(this, [this] {
+        morvela::Campi campi = leggiCampi();
+        calcolo.BInserisciClick(campi);
+        ui->Mmovimento->impostaRighe(campi.Mmovimento);
+        ui->Mdata->impostaRighe(campi.Mdata);
+    });
+}
+
+void TFormcalcolo::BitBtn1Click()
+{
+    ui->Einiziale->clear();
+    ui->Efinale->clear();
+    ui->Edatai->impostaTesto(morvela::dataVuota);
+    ui->Edataf->impostaTesto(morvela::dataVuota);
+    ui->Mmovimento->clear();
+    ui->Mdata->clear();
+    ui->Emovimento->clear();
+    ui->Emovimentodata->impostaTesto(morvela::dataVuota);
+    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8})
+        mostraRisultato(etichetta, {});
+}
+
+void TFormcalcolo::BinformaClick()
+{
+    Informa->exec();
+}
+
+void TFormcalcolo::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::LocaleChange && impostazioniDelSistema)
+        applicaImpostazioni(impostazioniDaLocale(QLocale::system()));
+    QWidget::changeEvent(evento);
+}
+
+bool TFormcalcolo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
+        const auto modificatori = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (invio && !(tasto->modifiers() & modificatori)) {
+            ui->BitBtn2->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}

@@ -1,0 +1,47 @@
+// TFormcalcolo, the main window: the amounts and dates of the investment, the two movement
+// lists, the three results and the command buttons. Its handlers only move texts between the
+// widgets and a morvela::Campi and call the calculation.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "calcolo/calcolo.h"
+
+class QLabel;
+class TInforma;
+namespace Ui {
+class Formcalcolo;
+}
+
+class TFormcalcolo : public QWidget {
+    Q_OBJECT
+
+public:
+    // With fixed settings the window keeps them; otherwise it follows the system's locale, read
+    // now and again whenever the system announces a change.
+    explicit TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFisse = std::nullopt,
+                          QWidget* parent = nullptr);
+    ~TFormcalcolo() override;
+
+public slots:
+    void bcalcolaClick();
+    void BInserisciClick();
+    void BitBtn1Click();
+    void BinformaClick();
+
+protected:
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void applicaImpostazioni(const morvela::Impostazioni& impostazioni);
+    morvela::Campi leggiCampi() const;
+    void mostraRisultato(QLabel* etichetta, const std::string& testo);
+
+    std::unique_ptr<Ui::Formcalcolo> ui;
+    TInforma* Informa;
+    morvela::Calcolo calcolo;
+    bool impostazioniDelSistema;
+};

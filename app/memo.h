@@ -1,0 +1,23 @@
+// TMemo, a movement list: editable, word wrap on, no scroll bars, Tab leaving it. It is read by
+// the lines the user typed, never by the lines wrapping draws on the screen, so a date with its
+// time or a long amount stays one movement however narrow the list.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(Qt::Alignment allineamento READ allineamento WRITE setAllineamento)
+
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    Qt::Alignment allineamento() const;
+    void setAllineamento(Qt::Alignment allineamento);
+
+    // The typed lines; a final line break does not start another line, and an empty memo has none.
+    std::vector<std::string> righe() const;
+    void impostaRighe(const std::vector<std::string>& righe);
+};

@@ -1,0 +1,22 @@
+// The error box: caption, icon, button and the closing full stop.
+#include "app/mostraerrore.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+QString testoErrore(const QString& messaggio)
+{
+    if (!messaggio.isEmpty() && messaggio.back().unicode() > u'.')
+        return messaggio + u'.';
+    return messaggio;
+}
+
+void mostraErrore(QWidget* finestra, const QString& messaggio)
+{
+    QMessageBox scatola(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), testoErrore(messaggio),
+                        QMessageBox::Ok, finestra ? finestra->window() : nullptr);
+    scatola.setTextFormat(Qt::PlainText);
+    scatola.setWindowModality(Qt::ApplicationModal);
+    scatola.exec();
+}
