@@ -1,8 +1,10 @@
 # Thin wrapper: each target installs what is missing, configures and builds first.
 BUILD ?= build
+SANITIZER_BUILD ?= build-sanitizer
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build sanitizer test run bench fuzz clean
 
 all: build
 
@@ -15,8 +17,14 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitizer: deps
+	cmake -S . -B $(SANITIZER_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMORVELA_SANITIZE=ON -DMORVELA_BENCHMARKS=OFF
+	cmake --build $(SANITIZER_BUILD) -j $(JOBS)
+
+test: build sanitizer
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SANITIZER_BUILD) --output-on-failure -j $(JOBS)
 
 run: build
 	./$(BUILD)/app/morvela
@@ -24,5 +32,8 @@ run: build
 bench: build
 	./$(BUILD)/bench/bench_calcolo
 
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz
