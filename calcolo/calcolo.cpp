@@ -21,10 +21,6 @@ const TValore mille = std::int32_t{1000};
 constexpr float giorniAnnoPerCento = 36500.0f;
 constexpr float giorniAnnoPerCentoMillesimi = 36.5f;
 
-Esteso scalato(TImporto importo) {
-    return static_cast<Esteso>(importo.scalato);
-}
-
 // An amount times a factor, taken on the scaled value and rounded back to an amount.
 TImporto importoPer(Esteso importoScalato, float fattore) {
     return TImporto{aIntero64(prodotto(importoScalato, fattore))};
@@ -109,7 +105,7 @@ void Calcolo::movimenti(const Campi& campi) {
 }
 
 void Calcolo::interesseperiodosemplice() {
-    appoggio = aDouble(quoziente(differenza(scalato(montantefinale), scalato(capitaleversato)), scalato(capitalemedio)));
+    appoggio = aDouble(quoziente(differenza(montantefinale.esteso(), capitaleversato.esteso()), capitalemedio.esteso()));
     risultatoperiodo = appoggio * cento;
 }
 
@@ -121,20 +117,20 @@ void Calcolo::interessesemplice(const Campi& campi) {
 }
 
 void Calcolo::interessesemplicesemplice() {
-    appoggio = importoPer(differenza(scalato(montantefinale), scalato(versamentoiniziale)), giorniAnnoPerCento);
+    appoggio = importoPer(differenza(montantefinale.esteso(), versamentoiniziale.esteso()), giorniAnnoPerCento);
     risultatosemplice = appoggio / (TValore(basesemplice) * giorni);
 }
 
 void Calcolo::interessesemplicemovimenti() {
     // The factor 1000 of the capital-days is split: 36.5 here, ÷ 1000 in basesemplice.
-    appoggio = importoPer(differenza(scalato(montantefinale), scalato(capitaleversato)), giorniAnnoPerCentoMillesimi);
+    appoggio = importoPer(differenza(montantefinale.esteso(), capitaleversato.esteso()), giorniAnnoPerCentoMillesimi);
     risultatosemplice = appoggio / TValore(basesemplice);
 }
 
 void Calcolo::interessecompostosemplice() {
     // The growth factor of the average capital, raised to the number of periods in a year.
-    const Esteso guadagno = differenza(scalato(montantefinale), scalato(capitaleversato));
-    appoggio = aDouble(quoziente(somma(guadagno, scalato(capitalemedio)), scalato(capitalemedio)));
+    const Esteso guadagno = differenza(montantefinale.esteso(), capitaleversato.esteso());
+    appoggio = aDouble(quoziente(somma(guadagno, capitalemedio.esteso()), capitalemedio.esteso()));
     anni = giorni / trecentosessantacinque;
     esponente = uno / anni;
     const Esteso risultato = PotenzaReale(appoggio.aReale(), esponente.aReale());

@@ -14,6 +14,9 @@ struct TImporto {
     static constexpr std::int64_t scala = 10000;
     std::int64_t scalato = 0;  // the amount × 10000
 
+    // The scaled integer loaded into extended precision, where every 64-bit integer is exact.
+    long double esteso() const { return static_cast<long double>(scalato); }
+
     friend bool operator==(TImporto, TImporto) = default;
 };
 

@@ -19,10 +19,6 @@ const T* come(const TValore& v) {
     return std::get_if<T>(&v.contenuto());
 }
 
-Esteso scalato(TImporto importo) {
-    return static_cast<Esteso>(importo.scalato);
-}
-
 TImporto importoDaScalato(Esteso valore) {
     return TImporto{aIntero64(valore)};
 }
@@ -44,7 +40,7 @@ double TValore::aReale() const {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::monostate>) return 0;
             else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>) return v;
-            else if constexpr (std::is_same_v<T, TImporto>) return aDouble(quoziente(scalato(v), TImporto::scala));
+            else if constexpr (std::is_same_v<T, TImporto>) return aDouble(quoziente(v.esteso(), TImporto::scala));
             else if constexpr (std::is_same_v<T, TDataGiorno>) return v.giorni;
             else nonPrevista("aReale");
         },
@@ -57,7 +53,7 @@ TImporto TValore::aImporto() const {
 }
 
 TValore operator+(const TValore& a, const TValore& b) {
-    if (sono<TImporto, TImporto>(a, b)) return importoDaScalato(somma(scalato(*come<TImporto>(a)), scalato(*come<TImporto>(b))));
+    if (sono<TImporto, TImporto>(a, b)) return importoDaScalato(somma(come<TImporto>(a)->esteso(), come<TImporto>(b)->esteso()));
     nonPrevista("+");
 }
 
@@ -67,15 +63,15 @@ TValore operator-(const TValore& a, const TValore& b) {
 }
 
 TValore operator*(const TValore& a, const TValore& b) {
-    if (sono<TImporto, double>(a, b)) return importoDaScalato(prodotto(scalato(*come<TImporto>(a)), b.aReale()));
+    if (sono<TImporto, double>(a, b)) return importoDaScalato(prodotto(come<TImporto>(a)->esteso(), b.aReale()));
     if (sono<double, std::int32_t>(a, b)) return aDouble(prodotto(a.aReale(), b.aReale()));
     nonPrevista("*");
 }
 
 TValore operator/(const TValore& a, const TValore& b) {
-    if (sono<TImporto, TImporto>(a, b)) return aDouble(quoziente(scalato(*come<TImporto>(a)), scalato(*come<TImporto>(b))));
+    if (sono<TImporto, TImporto>(a, b)) return aDouble(quoziente(come<TImporto>(a)->esteso(), come<TImporto>(b)->esteso()));
     if (sono<TImporto, double>(a, b) || sono<TImporto, std::int32_t>(a, b))
-        return importoDaScalato(quoziente(scalato(*come<TImporto>(a)), b.aReale()));
+        return importoDaScalato(quoziente(come<TImporto>(a)->esteso(), b.aReale()));
     if (sono<double, std::int32_t>(a, b) || sono<std::int32_t, double>(a, b)) return aDouble(quoziente(a.aReale(), b.aReale()));
     nonPrevista("/");
 }
