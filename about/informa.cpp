@@ -2,6 +2,7 @@
 // OK and Enter close it, Esc does not.
 #include "about/informa.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
@@ -24,6 +25,7 @@ TInforma::~TInforma() = default;
 void TInforma::showEvent(QShowEvent* evento)
 {
     if (!evento->spontaneous()) {
+        finestraPrecedente = QApplication::activeWindow();
         if (ultimaPosizione) {
             move(*ultimaPosizione);
         } else {
@@ -37,8 +39,11 @@ void TInforma::showEvent(QShowEvent* evento)
 
 void TInforma::hideEvent(QHideEvent* evento)
 {
-    if (!evento->spontaneous())
+    if (!evento->spontaneous()) {
         ultimaPosizione = pos();
+        if (finestraPrecedente)
+            finestraPrecedente->activateWindow();
+    }
     QDialog::hideEvent(evento);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -27,4 +28,6 @@ private:
     std::unique_ptr<Ui::Informa> ui;
     // Where the box was when last closed; empty until it has been shown once.
     std::optional<QPoint> ultimaPosizione;
+    // The window that was active before the box showed; it is activated again on closing.
+    QPointer<QWidget> finestraPrecedente;
 };

@@ -1,7 +1,7 @@
 // The error box: caption, icon, button and the closing full stop.
 #include "app/mostraerrore.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -14,9 +14,13 @@ QString testoErrore(const QString& messaggio)
 
 void mostraErrore(QWidget* finestra, const QString& messaggio)
 {
-    QMessageBox scatola(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), testoErrore(messaggio),
+    QMessageBox scatola(QMessageBox::Critical, QApplication::applicationDisplayName(), testoErrore(messaggio),
                         QMessageBox::Ok, finestra ? finestra->window() : nullptr);
     scatola.setTextFormat(Qt::PlainText);
     scatola.setWindowModality(Qt::ApplicationModal);
+    QWidget* attiva = QApplication::activeWindow();
     scatola.exec();
+    // The window that had the focus gets it back, and with it the field that was refused.
+    if (attiva)
+        attiva->activateWindow();
 }

@@ -1,0 +1,590 @@
+// The main window driven as a user would: keys, tab order, date fields, Calcola, Inserisci,
+// Pulisci, the movement lists and what the error boxes say. Italian settings are injected so
+// that the results do not depend on the machine's locale.
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <memory>
+
+#include "app/campodata.h"
+#include "app/formcalcolo.h"
+#include "app/memo.h"
+#include "calcolo/calcolo.h"
+#include "tests/gui/chiudimodale.h"
+
+namespace {
+
+morvela::Impostazioni italiane()
+{
+    morvela::Impostazioni i;
+    i.separatoreDecimale = ",";
+    i.separatoreData = "/";
+    i.formatoDataBreve = "dd/MM/yyyy";
+    return i;
+}
+
+const QString dataVuota = QStringLiteral("  /  /    ");
+const QString erroreAnno = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
+
+}  // namespace
+
+class TestFormcalcolo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFormcalcolo> finestra;
+
+    template <typename T = QWidget>
+    T* w(const QString& nome) const
+    {
+        T* trovato = finestra->findChild<T*>(nome);
+        if (!trovato)
+            qFatal("no control named %s", qPrintable(nome));
+        return trovato;
+    }
+    QLineEdit* edit(const QString& nome) const { return w<QLineEdit>(nome); }
+    TCampoData* data(const QString& nome) const { return w<TCampoData>(nome); }
+    TMemo* memo(const QString& nome) const { return w<TMemo>(nome); }
+
+    void scrivi(const QString& nome, const QString& testo) const
+    {
+        if (auto* campo = qobject_cast<TCampoData*>(w(nome)))
+            campo->impostaTesto(testo);
+        else
+            edit(nome)->setText(testo);
+    }
+    void riempi(const QString& iniziale, const QString& datai, const QString& finale, const QString& dataf) const
+    {
+        scrivi("Einiziale", iniziale);
+        scrivi("Edatai", datai);
+        scrivi("Efinale", finale);
+        scrivi("Edataf", dataf);
+    }
+    QStringList etichette() const
+    {
+        return {w<QLabel>("Label5")->text(), w<QLabel>("Label7")->text(), w<QLabel>("Label8")->text()};
+    }
+    QStringList righe(const QString& nome) const
+    {
+        QStringList risultato;
+        for (const std::string& riga : memo(nome)->righe())
+            risultato.append(QString::fromStdString(riga));
+        return risultato;
+    }
+    void entraIn(QWidget* controllo) const
+    {
+        controllo->setFocus(Qt::TabFocusReason);
+        QVERIFY(controllo->hasFocus());
+    }
+    void premi(int tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) const
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tasto), modificatori);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvela")); }
+
+    void init()
+    {
+        finestra = std::make_unique<TFormcalcolo>(italiane());
+        finestra->show();
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+    }
+
+    void cleanup() { finestra.reset(); }
+
+    void invioNeiCampiCliccaCalcola_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("modificatori");
+        QTest::addColumn<bool>("calcola");
+        QTest::newRow("Einiziale Invio") << "Einiziale" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Edatai Invio") << "Edatai" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Efinale Invio") << "Efinale" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Edataf Invio del tastierino") << "Edataf" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                                     << true;
+        QTest::newRow("Emovimento Invio calcola, non inserisce") << "Emovimento" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Emovimentodata Invio") << "Emovimentodata" << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Einiziale Maiusc+Invio") << "Einiziale" << int(Qt::Key_Return) << int(Qt::ShiftModifier)
+                                                << false;
+        QTest::newRow("Efinale Ctrl+Invio") << "Efinale" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Emovimento Alt+Invio") << "Emovimento" << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+    }
+
+    void invioNeiCampiCliccaCalcola()
+    {
+        QFETCH(QString, campo);
+        QFETCH(int, tasto);
+        QFETCH(int, modificatori);
+        QFETCH(bool, calcola);
+        QSignalSpy calcolaCliccato(w<QPushButton>("BitBtn2"), &QPushButton::clicked);
+        QSignalSpy inserisciCliccato(w<QPushButton>("BInserisci"), &QPushButton::clicked);
+        TChiudiModale chiudi;
+        entraIn(w(campo));
+        premi(tasto, Qt::KeyboardModifiers(modificatori));
+        QCOMPARE(calcolaCliccato.count(), calcola ? 1 : 0);
+        QCOMPARE(inserisciCliccato.count(), 0);
+        // Calcola really ran: with the fields empty it refuses the first one.
+        const QStringList attesi = calcola ? QStringList{"Inserire un importo nel campo Versamento iniziale."}
+                                           : QStringList{};
+        QCOMPARE(chiudi.testi(), attesi);
+        QTRY_COMPARE(QApplication::focusWidget(), w(campo));
+    }
+
+    void tastiSulPulsanteFocalizzato_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::newRow("Inserisci") << "BInserisci";
+        QTest::newRow("Esci") << "Besci";
+        QTest::newRow("Calcola") << "BitBtn2";
+        QTest::newRow("Informazioni su..") << "Binforma";
+        QTest::newRow("Pulisci") << "BitBtn1";
+    }
+
+    void tastiSulPulsanteFocalizzato()
+    {
+        QFETCH(QString, pulsante);
+        QSignalSpy cliccato(w<QPushButton>(pulsante), &QPushButton::clicked);
+        TChiudiModale chiudi;
+        entraIn(w(pulsante));
+        premi(Qt::Key_Escape);
+        QCOMPARE(cliccato.count(), 0);
+        QVERIFY(finestra->isVisible());
+        premi(Qt::Key_Return);
+        QCOMPARE(cliccato.count(), 1);
+    }
+
+    void invioNelMemoVaACapo()
+    {
+        QSignalSpy calcolaCliccato(w<QPushButton>("BitBtn2"), &QPushButton::clicked);
+        entraIn(memo("Mmovimento"));
+        QTest::keyClicks(memo("Mmovimento"), "100");
+        premi(Qt::Key_Return);
+        QTest::keyClicks(memo("Mmovimento"), "-20");
+        QCOMPARE(righe("Mmovimento"), (QStringList{"100", "-20"}));
+        QCOMPARE(calcolaCliccato.count(), 0);
+    }
+
+    void ordineDiTabulazione()
+    {
+        const QStringList ordine{"Einiziale",  "Edatai",     "Efinale", "Edataf", "Emovimento",
+                                 "Emovimentodata", "BInserisci", "Mmovimento", "Mdata", "Besci",
+                                 "BitBtn2",    "Binforma",   "BitBtn1", "Einiziale"};
+        entraIn(w(ordine.front()));
+        QStringList avanti{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < ordine.size(); ++i) {
+            premi(Qt::Key_Tab);
+            avanti.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(avanti, ordine);
+
+        QStringList indietro{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < ordine.size(); ++i) {
+            premi(Qt::Key_Backtab, Qt::ShiftModifier);
+            indietro.prepend(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(indietro, ordine);
+    }
+
+    void doppioClicContaDueClic()
+    {
+        scrivi("Edatai", "01/01/2025");
+        scrivi("Emovimento", "50");
+        scrivi("Emovimentodata", "02/01/2025");
+        auto* inserisci = w<QPushButton>("BInserisci");
+        // A double click arrives as press, release, double click, release.
+        QTest::mouseClick(inserisci, Qt::LeftButton);
+        QTest::mouseDClick(inserisci, Qt::LeftButton);
+        QTest::mouseRelease(inserisci, Qt::LeftButton);
+        QCOMPARE(righe("Mmovimento"), (QStringList{"50", "50"}));
+        QCOMPARE(righe("Mdata"), (QStringList{"02/01/2025", "02/01/2025"}));
+    }
+
+    void campoDataDigitazione_data()
+    {
+        QTest::addColumn<QString>("tasti");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("intatto") << "" << dataVuota;
+        QTest::newRow("data completa") << "01022025" << "01/02/2025";
+        QTest::newRow("il separatore salta al gruppo seguente") << "1/2/2025" << "1 /2 /2025";
+        QTest::newRow("solo cifre") << "a1-b2x" << "12/  /    ";
+        QTest::newRow("cifre oltre la fine ignorate") << "010220251" << "01/02/2025";
+    }
+
+    void campoDataDigitazione()
+    {
+        QFETCH(QString, tasti);
+        QFETCH(QString, testo);
+        entraIn(data("Edataf"));
+        QTest::keyClicks(data("Edataf"), tasti);
+        QCOMPARE(data("Edataf")->testo(), testo);
+    }
+
+    void campoDataAnnoIncompleto_data()
+    {
+        QTest::addColumn<QString>("testoIniziale");
+        QTest::addColumn<int>("cursore");
+        QTest::addColumn<int>("cancellazioni");
+        QTest::addColumn<QString>("tasti");
+        QTest::newRow("solo il giorno digitato") << dataVuota << 0 << 0 << "12";
+        QTest::newRow("due cifre dell'anno cancellate") << "01/01/2025" << 10 << 2 << "";
+        QTest::newRow("anno di tre cifre") << "01/01/2025" << 10 << 4 << "202";
+    }
+
+    void campoDataAnnoIncompleto()
+    {
+        QFETCH(QString, testoIniziale);
+        QFETCH(int, cursore);
+        QFETCH(int, cancellazioni);
+        QFETCH(QString, tasti);
+        TCampoData* campo = data("Edatai");
+        campo->impostaTesto(testoIniziale);
+        TChiudiModale chiudi;
+        entraIn(campo);
+        campo->setCursorPosition(cursore);
+        for (int i = 0; i < cancellazioni; ++i)
+            premi(Qt::Key_Backspace);
+        QTest::keyClicks(campo, tasti);
+        const QString cambiato = campo->testo();
+
+        premi(Qt::Key_Tab);
+        QCOMPARE(chiudi.testi(), QStringList{erroreAnno});
+        QCOMPARE(chiudi.visti.front().titolo, QStringLiteral("Morvela"));
+        QTRY_COMPARE(QApplication::focusWidget(), campo);
+        QCOMPARE(campo->testo(), cambiato);
+        // The box taking and giving back the focus must not refuse the field again.
+        QTest::qWait(50);
+        QCOMPARE(chiudi.visti.size(), 1);
+
+        premi(Qt::Key_Escape);
+        QCOMPARE(campo->testo(), testoIniziale);
+        premi(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w("Efinale"));
+        QCOMPARE(chiudi.visti.size(), 1);
+    }
+
+    void campoDataUscitaAccettata_data()
+    {
+        QTest::addColumn<QString>("testoIniziale");
+        QTest::addColumn<int>("cursore");
+        QTest::addColumn<QString>("tasti");
+        QTest::newRow("giorno e mese vuoti passano") << dataVuota << 6 << "2025";
+        QTest::newRow("anno incompleto ma non modificato") << "01/01/20  " << 0 << "";
+        QTest::newRow("data completa") << dataVuota << 0 << "31122025";
+    }
+
+    void campoDataUscitaAccettata()
+    {
+        QFETCH(QString, testoIniziale);
+        QFETCH(int, cursore);
+        QFETCH(QString, tasti);
+        TCampoData* campo = data("Edatai");
+        campo->impostaTesto(testoIniziale);
+        TChiudiModale chiudi;
+        entraIn(campo);
+        campo->setCursorPosition(cursore);
+        QTest::keyClicks(campo, tasti);
+        premi(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w("Efinale"));
+        QTest::qWait(20);
+        QCOMPARE(chiudi.visti.size(), 0);
+    }
+
+    void campoDataSeparatoreDelLocale()
+    {
+        morvela::Impostazioni tedesche = italiane();
+        tedesche.separatoreData = ".";
+        tedesche.formatoDataBreve = "dd.MM.yy";
+        TFormcalcolo altra(tedesche);
+        auto* campo = altra.findChild<TCampoData*>("Emovimentodata");
+        QCOMPARE(campo->testo(), QStringLiteral("  .  .    "));
+        campo->impostaTesto("05.03.2026");
+        QCOMPARE(campo->testo(), QStringLiteral("05.03.2026"));
+        campo->impostaSeparatore(u'-');
+        QCOMPARE(campo->testo(), QStringLiteral("05-03-2026"));
+    }
+
+    void calcolaMostraRisultati()
+    {
+        TChiudiModale chiudi;
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        QTest::mouseClick(w<QPushButton>("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(chiudi.visti.size(), 0);
+        QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
+        // The labels grow with their text, and a screen reader reads the number with its caption.
+        auto* periodo = w<QLabel>("Label5");
+        QVERIFY(periodo->width() >= periodo->sizeHint().width());
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(periodo);
+        QCOMPARE(accessibile->text(QAccessible::Name), QStringLiteral("10"));
+        QCOMPARE(accessibile->text(QAccessible::Description), QStringLiteral("Periodo"));
+    }
+
+    void calcolaFallitoLasciaLeEtichette_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("versamento vuoto") << "Einiziale" << ""
+                                          << "Inserire un importo nel campo Versamento iniziale.";
+        QTest::newRow("versamento zero") << "Einiziale" << "0" << "Inserire un importo maggiore di zero.";
+        QTest::newRow("montante zero, messaggio finito da una cifra")
+            << "Efinale" << "0"
+            << QString::fromUtf8("L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0.");
+        QTest::newRow("data iniziale vuota") << "Edatai" << dataVuota
+                                             << "Inserire una data valida per il versamento iniziale.";
+        QTest::newRow("data finale vuota") << "Edataf" << dataVuota
+                                           << "Inserire una data valida per il versamento finale.";
+        QTest::newRow("montante non numerico") << "Efinale" << "abc" << "'abc' is not a valid floating point value.";
+        QTest::newRow("giorno inesistente") << "Edataf" << "31/02/2026" << "'31/02/2026' is not a valid date and time.";
+        QTest::newRow("date uguali") << "Edataf" << "01/01/2025" << "Floating point division by zero.";
+    }
+
+    void calcolaFallitoLasciaLeEtichette()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(QString, messaggio);
+        TChiudiModale chiudi;
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        finestra->bcalcolaClick();
+        QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
+        scrivi(campo, testo);
+        finestra->bcalcolaClick();
+        QCOMPARE(chiudi.testi(), QStringList{messaggio});
+        QCOMPARE(chiudi.visti.front().icona, QMessageBox::Critical);
+        QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
+    }
+
+    void memoLettoPerRigheDigitate()
+    {
+        // Wider than the list: drawn on two screen lines, still one movement.
+        const QString dataConOra = QStringLiteral("02/07/2025 12:00:00");
+        riempi("100", "01/01/2025", "160", "01/01/2026");
+        memo("Mmovimento")->setPlainText("50");
+        memo("Mdata")->setPlainText(dataConOra + "\n");
+        QTest::qWait(20);
+        QVERIFY(memo("Mdata")->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(righe("Mdata"), QStringList{dataConOra});
+
+        TChiudiModale chiudi;
+        finestra->bcalcolaClick();
+        QCOMPARE(chiudi.testi(), QStringList{});
+
+        morvela::Calcolo calcolo(italiane());
+        morvela::Campi campi;
+        campi.Einiziale = "100";
+        campi.Edatai = "01/01/2025";
+        campi.Efinale = "160";
+        campi.Edataf = "01/01/2026";
+        campi.Mmovimento = {"50"};
+        campi.Mdata = {dataConOra.toStdString()};
+        calcolo.bcalcolaClick(campi);
+        QCOMPARE(etichette(), (QStringList{QString::fromStdString(campi.Label5), QString::fromStdString(campi.Label7),
+                                           QString::fromStdString(campi.Label8)}));
+    }
+
+    void memoLungoImportoUnaRiga()
+    {
+        const QString lungo = QStringLiteral("123456789012345678901234567890");
+        memo("Mmovimento")->setPlainText(lungo + "\n-5");
+        QTest::qWait(20);
+        QVERIFY(memo("Mmovimento")->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(righe("Mmovimento"), (QStringList{lungo, "-5"}));
+        memo("Mmovimento")->clear();
+        QCOMPARE(righe("Mmovimento"), QStringList{});
+    }
+
+    void pulisci()
+    {
+        TChiudiModale chiudi;
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        scrivi("Emovimento", "50");
+        scrivi("Emovimentodata", "01/06/2025");
+        memo("Mmovimento")->setPlainText("20");
+        memo("Mdata")->setPlainText("01/03/2025");
+        finestra->bcalcolaClick();
+        QVERIFY(!etichette().contains(""));
+
+        QTest::mouseClick(w<QPushButton>("BitBtn1"), Qt::LeftButton);
+        for (const char* nome : {"Einiziale", "Efinale", "Emovimento"})
+            QCOMPARE(edit(nome)->text(), QString());
+        for (const char* nome : {"Edatai", "Edataf", "Emovimentodata"})
+            QCOMPARE(data(nome)->testo(), dataVuota);
+        QCOMPARE(memo("Mmovimento")->toPlainText(), QString());
+        QCOMPARE(memo("Mdata")->toPlainText(), QString());
+        QCOMPARE(etichette(), (QStringList{"", "", ""}));
+
+        // The next calculation starts from the new inputs only.
+        riempi("200", "01/01/2025", "220", "01/01/2026");
+        finestra->bcalcolaClick();
+        QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
+        QCOMPARE(chiudi.visti.size(), 0);
+    }
+
+    void inserisciAggiungeUnaRiga_data()
+    {
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QString>("riga");
+        QTest::newRow("prelievo con decimali") << "-250,5" << "-250,5";
+        QTest::newRow("zeri decimali tolti") << "1000,00" << "1000";
+        QTest::newRow("arrotondato a quattro decimali") << "0,00015" << "0,0002";
+    }
+
+    void inserisciAggiungeUnaRiga()
+    {
+        QFETCH(QString, importo);
+        QFETCH(QString, riga);
+        TChiudiModale chiudi;
+        scrivi("Edatai", "01/01/2025");
+        memo("Mmovimento")->setPlainText("100\n");
+        memo("Mdata")->setPlainText("01/03/2025");
+        scrivi("Emovimento", importo);
+        scrivi("Emovimentodata", "02/01/2025");
+        QTest::mouseClick(w<QPushButton>("BInserisci"), Qt::LeftButton);
+        QCOMPARE(chiudi.visti.size(), 0);
+        QCOMPARE(righe("Mmovimento"), (QStringList{"100", riga}));
+        QCOMPARE(righe("Mdata"), (QStringList{"01/03/2025", "02/01/2025"}));
+        QCOMPARE(edit("Emovimento")->text(), importo);
+        QCOMPARE(data("Emovimentodata")->testo(), QStringLiteral("02/01/2025"));
+    }
+
+    void inserisciRifiutato_data()
+    {
+        QTest::addColumn<QString>("importo");
+        QTest::addColumn<QString>("dataMovimento");
+        QTest::addColumn<QString>("dataIniziale");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("importo vuoto") << "" << "02/01/2025" << "01/01/2025"
+                                       << "Inserire un importo nel campo previsto.";
+        QTest::newRow("importo zero") << "0" << "02/01/2025" << "01/01/2025"
+                                      << "Inserire un importo maggiore o minore di zero.";
+        QTest::newRow("data vuota") << "50" << dataVuota << "01/01/2025" << "Inserire una data valida.";
+        QTest::newRow("data uguale all'iniziale") << "50" << "01/01/2025" << "01/01/2025"
+                                                  << "Inserire una data posteriore alla data del versamento iniziale.";
+        QTest::newRow("data precedente all'iniziale") << "50" << "31/12/2024" << "01/01/2025"
+                                                      << "Inserire una data posteriore alla data del versamento iniziale.";
+        QTest::newRow("importo non valido") << "5 0" << "02/01/2025" << "01/01/2025"
+                                            << "'5 0' is not a valid floating point value.";
+        QTest::newRow("data inesistente") << "50" << "30/02/2025" << "01/01/2025"
+                                          << "'30/02/2025' is not a valid date and time.";
+        QTest::newRow("data iniziale non scritta") << "50" << "02/01/2025" << dataVuota
+                                                   << "'  /  /    ' is not a valid date and time.";
+    }
+
+    void inserisciRifiutato()
+    {
+        QFETCH(QString, importo);
+        QFETCH(QString, dataMovimento);
+        QFETCH(QString, dataIniziale);
+        QFETCH(QString, messaggio);
+        TChiudiModale chiudi;
+        scrivi("Edatai", dataIniziale);
+        memo("Mmovimento")->setPlainText("100");
+        memo("Mdata")->setPlainText("01/03/2025");
+        scrivi("Emovimento", importo);
+        scrivi("Emovimentodata", dataMovimento);
+        finestra->BInserisciClick();
+        QCOMPARE(chiudi.testi(), QStringList{messaggio});
+        QCOMPARE(righe("Mmovimento"), QStringList{"100"});
+        QCOMPARE(righe("Mdata"), QStringList{"01/03/2025"});
+    }
+
+    void esciChiudeLaFinestra()
+    {
+        QTest::mouseClick(w<QPushButton>("Besci"), Qt::LeftButton);
+        QVERIFY(!finestra->isVisible());
+    }
+
+    void informazioniApreLaScatolaModale()
+    {
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        TChiudiModale chiudi;
+        QTest::mouseClick(w<QPushButton>("Binforma"), Qt::LeftButton);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QCOMPARE(chiudi.visti.front().titolo, QStringLiteral("Informazioni su..."));
+        QVERIFY(chiudi.visti.front().modaleApplicazione);
+        QCOMPARE(edit("Einiziale")->text(), QStringLiteral("100"));
+        QCOMPARE(data("Edataf")->testo(), QStringLiteral("01/01/2026"));
+    }
+
+    void finestraFissa()
+    {
+        QCOMPARE(finestra->size(), QSize(536, 528));
+        QCOMPARE(finestra->minimumSize(), finestra->maximumSize());
+        QCOMPARE(finestra->pos(), QPoint(203, 17));
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Morvela"));
+        QVERIFY(!finestra->windowIcon().isNull());
+        QCOMPARE(w("Panel1")->geometry(), QRect(0, 480, 536, 48));
+        QVERIFY(w<QPushButton>("BitBtn2")->isDefault());
+        QCOMPARE(memo("Mmovimento")->allineamento(), Qt::AlignRight);
+        QCOMPARE(memo("Mdata")->allineamento(), Qt::AlignHCenter);
+        QCOMPARE(memo("Mdata")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo("Mdata")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void didascalie_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("Label1") << "Label1" << "Versamento iniziale:";
+        QTest::newRow("Label3") << "Label3" << "Data :";
+        QTest::newRow("Label2") << "Label2" << "Montante finale:";
+        QTest::newRow("Label4") << "Label4" << "Data :";
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Movimenti: ";
+        QTest::newRow("BInserisci") << "BInserisci" << "Inserisci";
+        QTest::newRow("Besci") << "Besci" << "Esci";
+        QTest::newRow("BitBtn2") << "BitBtn2" << "Calcola";
+        QTest::newRow("Binforma") << "Binforma" << "Informazioni su..";
+        QTest::newRow("BitBtn1") << "BitBtn1" << "Pulisci";
+        QTest::newRow("GroupBox2") << "GroupBox2" << "Risultato: ";
+        QTest::newRow("Label6") << "Label6" << "Periodo:";
+        QTest::newRow("Label9") << "Label9" << "Semplice:";
+        QTest::newRow("Label10") << "Label10" << "Composto:";
+    }
+
+    void didascalie()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QString, testo);
+        QWidget* c = w(controllo);
+        if (auto* etichetta = qobject_cast<QLabel*>(c))
+            QCOMPARE(etichetta->text(), testo);
+        else if (auto* pulsante = qobject_cast<QPushButton*>(c))
+            QCOMPARE(pulsante->text(), testo);
+        else
+            QCOMPARE(qobject_cast<QGroupBox*>(c)->title(), testo);
+    }
+
+    void nomiAccessibili_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("Einiziale") << "Einiziale" << "Versamento iniziale";
+        QTest::newRow("Edatai") << "Edatai" << "Data versamento iniziale";
+        QTest::newRow("Efinale") << "Efinale" << "Montante finale";
+        QTest::newRow("Edataf") << "Edataf" << "Data montante finale";
+        QTest::newRow("Emovimento") << "Emovimento" << "Importo movimento";
+        QTest::newRow("Emovimentodata") << "Emovimentodata" << "Data movimento";
+        QTest::newRow("Mmovimento") << "Mmovimento" << "Importi movimenti";
+        QTest::newRow("Mdata") << "Mdata" << "Date movimenti";
+    }
+
+    void nomiAccessibili()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QString, nome);
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w(controllo));
+        QVERIFY(accessibile);
+        QCOMPARE(accessibile->text(QAccessible::Name), nome);
+    }
+};
+
+QTEST_MAIN(TestFormcalcolo)
+#include "test_formcalcolo.moc"

@@ -1,0 +1,86 @@
+// The about box: its texts and icon, centred the first time and then shown where it was last
+// closed, Esc ignored, OK, Enter and the close box closing it.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "about/informa.h"
+#include "tests/gui/chiudimodale.h"
+
+class TestInforma : public QObject {
+    Q_OBJECT
+
+    QLabel* etichetta(TInforma& informa, const char* nome) { return informa.findChild<QLabel*>(nome); }
+
+private slots:
+    void testiEIcona()
+    {
+        TInforma informa;
+        QCOMPARE(informa.objectName(), QStringLiteral("Informa"));
+        QCOMPARE(informa.windowTitle(), QStringLiteral("Informazioni su..."));
+        QCOMPARE(etichetta(informa, "ProductName")->text(), QStringLiteral("Morvela"));
+        QCOMPARE(etichetta(informa, "Version")->text(), QStringLiteral("Versione 1.0"));
+        QVERIFY(etichetta(informa, "Comments")->text().endsWith("@example.org"));
+        QVERIFY(etichetta(informa, "Label1")->text().contains("example.org"));
+        QCOMPARE(etichetta(informa, "ProgramIcon")->pixmap().size(), QSize(32, 32));
+        QCOMPARE(informa.size(), QSize(298, 213));
+        QCOMPARE(informa.minimumSize(), informa.maximumSize());
+        QVERIFY(informa.findChild<QPushButton*>("OKButton")->isDefault());
+    }
+
+    void centrataPoiDoveChiusa()
+    {
+        TInforma informa;
+        const QRect schermo = informa.screen()->geometry();
+        const QPoint centro((schermo.width() - informa.width()) / 2, (schermo.height() - informa.height()) / 2);
+        const QPoint spostata(40, 30);
+
+        {
+            TChiudiModale prima([&](QWidget* dialogo) { dialogo->move(spostata); });
+            QCOMPARE(informa.exec(), int(QDialog::Accepted));
+            QCOMPARE(prima.visti.size(), 1);
+            QCOMPARE(prima.visti.front().posizione, centro);
+            QVERIFY(prima.visti.front().modaleApplicazione);
+        }
+
+        TChiudiModale seconda;
+        informa.exec();
+        QCOMPARE(seconda.visti.size(), 1);
+        QCOMPARE(seconda.visti.front().posizione, spostata);
+    }
+
+    void tasti_data()
+    {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<bool>("chiude");
+        QTest::newRow("Esc non fa nulla") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Invio vale OK") << int(Qt::Key_Return) << true;
+    }
+
+    void tasti()
+    {
+        QFETCH(int, tasto);
+        QFETCH(bool, chiude);
+        TInforma informa;
+        bool ancoraAperta = false;
+        TChiudiModale chiudi([&](QWidget* dialogo) {
+            QTest::keyClick(dialogo->focusWidget() ? dialogo->focusWidget() : dialogo, static_cast<Qt::Key>(tasto));
+            ancoraAperta = dialogo->isVisible();
+        });
+        QCOMPARE(informa.exec(), int(QDialog::Accepted));
+        QCOMPARE(ancoraAperta, !chiude);
+    }
+
+    void casellaDiChiusura()
+    {
+        TInforma informa;
+        TChiudiModale chiudi([](QWidget* dialogo) { dialogo->close(); });
+        QCOMPARE(informa.exec(), int(QDialog::Rejected));
+        QVERIFY(!informa.isVisible());
+    }
+};
+
+QTEST_MAIN(TestInforma)
+#include "test_informa.moc"
