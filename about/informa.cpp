@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "ui_informa.h"
 
@@ -16,7 +17,10 @@ TInforma::TInforma(QWidget* parent)
       ui(std::make_unique<Ui::Informa>())
 {
     ui->setupUi(this);
+    sostituisciCaratteriMancanti(this);
     ui->ProgramIcon->setPixmap(iconaProgramma());
+    for (QLabel* etichetta : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments, ui->Label1})
+        etichetta->adjustSize();
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

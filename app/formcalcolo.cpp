@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 
+#include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
 #include "app/impostazionilocali.h"
@@ -14,6 +15,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     : QWidget(parent), ui(std::make_unique<Ui::Formcalcolo>()), impostazioniDelSistema(!impostazioniFisse)
 {
     ui->setupUi(this);
+    sostituisciCaratteriMancanti(this);
     setFixedSize(size());
     move(203, 17);
     setWindowIcon(QIcon(iconaProgramma()));

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts Morvela on a virtual X display and saves two PNG pictures: the main window after a
+# calculation with one movement, and the about box. Usage: scripts/screenshot.sh [directory]
+# (default: screenshots/). Builds into build-gui/ first; installs Xvfb with apt-get if missing.
+set -euo pipefail
+
+radice="$(cd "$(dirname "$0")/.." && pwd)"
+cartella="$(realpath -m "${1:-$radice/screenshots}")"
+costruzione="${BUILD_GUI:-$radice/build-gui}"
+
+if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
+fi
+
+cmake -S "$radice" -B "$costruzione" >/dev/null
+cmake --build "$costruzione" --target morvela_foto -j "$(nproc)" >/dev/null
+
+mkdir -p "$cartella"
+# Italian settings, as a user of the program would have them.
+LANG=it_IT.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1024x768x24" "$costruzione/tests/gui/morvela_foto" "$cartella"
