@@ -1,6 +1,7 @@
 # cmake -DBUILD=<dir> -DCONFIG=<cfg> -DCOMPONENT=<name> -DSTADIO=<dir> -P installa-in-stadio.cmake
 # Installs the package's component under STADIO/usr, from scratch so that no file left by an
 # earlier run can hide a missing install rule.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${STADIO})
 set(config)
 if(CONFIG)

@@ -4,6 +4,7 @@
 # program and names an installed icon, every PNG has the size of its hicolor folder, the
 # metainfo points at the installed entry and program, and the newest release in the metainfo
 # and in the Debian changelog is the project's version.
+cmake_minimum_required(VERSION 3.25)
 set(errori)
 macro(errore testo)
     list(APPEND errori "${testo}")
