@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts Morvela on a virtual X display and saves two PNG pictures: the main window after a
 # calculation with one movement, and the about box. Usage: scripts/screenshot.sh [directory]
-# (default: screenshots/). Builds into build-gui/ first; installs Xvfb with apt-get if missing.
+# (default: build-gui/screenshots/). Builds into build-gui/ first; installs Xvfb with apt-get if missing.
 set -euo pipefail
 
 radice="$(cd "$(dirname "$0")/.." && pwd)"
-cartella="$(realpath -m "${1:-$radice/screenshots}")"
 costruzione="${BUILD_GUI:-$radice/build-gui}"
+cartella="$(realpath -m "${1:-$costruzione/screenshots}")"
 
 if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
     sudo_cmd=()
