@@ -7,7 +7,7 @@ pacchetti=(
     cmake make g++ pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev libgl-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev lintian
     clang libclang-rt-14-dev
 )
 
