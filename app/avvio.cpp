@@ -10,6 +10,8 @@ int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)
 {
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvela"));
+    // Ties the windows to the menu entry, and so to its icon, on the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;
     Formcalcolo.show();
     if (dopoAvvio)

@@ -18,7 +18,9 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     sostituisciCaratteriMancanti(this);
     setFixedSize(size());
     move(203, 17);
-    setWindowIcon(QIcon(iconaProgramma()));
+    // Installed, the theme's icon gives every size from the same picture; the drawn one stands in
+    // when the program runs from its build folder.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Morvela"), QIcon(iconaProgramma())));
     for (QLabel* etichetta : findChildren<QLabel*>())
         etichetta->adjustSize();
 
