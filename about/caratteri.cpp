@@ -1,42 +1,17 @@
-// Walks a window's widgets and swaps each missing font family for one of similar metrics.
+// Fallbacks for the windows' fonts, as font substitutions: Qt consults them only for a family it
+// cannot find, so nothing is looked up until a font is first needed.
 #include "about/caratteri.h"
 
-#include <QFontDatabase>
+#include <QFont>
 #include <QStringList>
-#include <QWidget>
 
-namespace {
-
-QString simile()
+void sostituisciCaratteriMancanti()
 {
-    static const QString trovato = [] {
-        const QStringList candidati{"Microsoft Sans Serif", "Arial",     "Liberation Sans",
-                                    "Arimo",                "Nimbus Sans", "Helvetica"};
-        for (const QString& famiglia : candidati)
-            if (QFontDatabase::hasFamily(famiglia))
-                return famiglia;
-        return QString();
+    static const bool registrate = [] {
+        const QStringList simili{"Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"};
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), simili);
+        QFont::insertSubstitutions(QStringLiteral("Arial"), simili.mid(2));
+        return true;
     }();
-    return trovato;
-}
-
-void sostituisci(QWidget* widget)
-{
-    if (!widget->testAttribute(Qt::WA_SetFont) || QFontDatabase::hasFamily(widget->font().family()))
-        return;
-    const QString famiglia = simile();
-    if (famiglia.isEmpty())
-        return;
-    QFont carattere = widget->font();
-    carattere.setFamilies({famiglia});
-    widget->setFont(carattere);
-}
-
-}  // namespace
-
-void sostituisciCaratteriMancanti(QWidget* finestra)
-{
-    sostituisci(finestra);
-    for (QWidget* figlio : finestra->findChildren<QWidget*>())
-        sostituisci(figlio);
+    (void)registrate;
 }

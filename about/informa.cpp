@@ -16,8 +16,8 @@ TInforma::TInforma(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Informa>())
 {
+    sostituisciCaratteriMancanti();
     ui->setupUi(this);
-    sostituisciCaratteriMancanti(this);
     ui->ProgramIcon->setPixmap(iconaProgramma());
     for (QLabel* etichetta : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments, ui->Label1})
         etichetta->adjustSize();

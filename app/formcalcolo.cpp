@@ -14,13 +14,11 @@
 TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFisse, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Formcalcolo>()), impostazioniDelSistema(!impostazioniFisse)
 {
+    sostituisciCaratteriMancanti();
     ui->setupUi(this);
-    sostituisciCaratteriMancanti(this);
     setFixedSize(size());
     move(203, 17);
-    // Installed, the theme's icon gives every size from the same picture; the drawn one stands in
-    // when the program runs from its build folder.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.example.Morvela"), QIcon(iconaProgramma())));
+    setWindowIcon(QIcon(iconaProgramma()));
     for (QLabel* etichetta : findChildren<QLabel*>())
         etichetta->adjustSize();
 

@@ -514,6 +514,16 @@ private slots:
         QCOMPARE(data("Edataf")->testo(), QStringLiteral("01/01/2026"));
     }
 
+    void dateInteramenteVisibili()
+    {
+        // Where the windows' fonts are missing, the fallback must still fit a whole date in the
+        // narrow date fields (frame and margins take about eight pixels).
+        for (const char* nome : {"Edatai", "Edataf", "Emovimentodata"}) {
+            TCampoData* campo = data(nome);
+            QVERIFY2(QFontMetrics(campo->font()).horizontalAdvance(QStringLiteral("01/01/2025")) <= campo->width() - 8, nome);
+        }
+    }
+
     void finestraFissa()
     {
         QCOMPARE(finestra->size(), QSize(536, 528));
