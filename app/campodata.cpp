@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <algorithm>
 
 #include "app/mostraerrore.h"
@@ -18,6 +20,9 @@ constexpr QChar vuoto = u'_';
 
 TCampoData::TCampoData(QWidget* parent) : QLineEdit(parent)
 {
+    // The mask's digit positions take any Unicode number ("٢", "２", "²"); only 0 to 9 are
+    // digits to the date parse, so a key or a paste bringing any other number is refused whole.
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(?:[0-9]|\\P{N})*")), this));
     impostaSeparatore(u'/');
 }
 

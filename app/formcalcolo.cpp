@@ -87,8 +87,9 @@ void TFormcalcolo::BInserisciClick()
     eseguiMostrandoErrori(this, [this] {
         morvela::Campi campi = leggiCampi();
         calcolo.BInserisciClick(campi);
-        ui->Mmovimento->impostaRighe(campi.Mmovimento);
-        ui->Mdata->impostaRighe(campi.Mdata);
+        // The command adds one line to each list; the lists already on screen stay as they are.
+        ui->Mmovimento->aggiungiRiga(campi.Mmovimento.back());
+        ui->Mdata->aggiungiRiga(campi.Mdata.back());
     });
 }
 

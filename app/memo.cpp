@@ -1,16 +1,35 @@
-// Reading and writing a movement list line by line, and its alignment.
+// Reading a movement list line by line, adding a line, its alignment and how it wraps.
 #include "app/memo.h"
 
-#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+
+namespace {
+
+// Wrapping at word boundaries costs Qt a scan of the rest of a word for every screen line the
+// word fills, quadratic in its length; past this many characters in a line the list wraps
+// anywhere instead, which costs the same for every character.
+constexpr int rigaLunga = 5000;
+
+bool fineRiga(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+}  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // Emitted before the changed lines are laid out, so a long line is laid out once, cheaply.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int posizione, int, int aggiunti) { scegliAndataACapo(posizione, aggiunti); });
 }
 
 Qt::Alignment TMemo::allineamento() const
@@ -27,22 +46,55 @@ void TMemo::setAllineamento(Qt::Alignment allineamento)
 
 std::vector<std::string> TMemo::righe() const
 {
-    // toPlainText() turns paragraph and line separators alike into "\n".
-    QStringList testo = toPlainText().split(u'\n');
-    if (testo.back().isEmpty())
-        testo.removeLast();
+    // The raw text keeps what toPlainText() would change (a no-break space there becomes a
+    // blank, which the amount parse would then accept). Lines end at a paragraph break, where
+    // Enter or a pasted "\r\n", "\n" or "\r" put them, and at a line separator, which the list
+    // also draws as a new line. One pass over the text: no line is looked up from the top.
+    const QString testo = document()->toRawText();
     std::vector<std::string> risultato;
-    risultato.reserve(testo.size());
-    for (const QString& riga : testo)
-        risultato.push_back(riga.toStdString());
+    risultato.reserve(static_cast<std::size_t>(document()->blockCount()));
+    qsizetype inizio = 0;
+    for (qsizetype i = 0; i <= testo.size(); ++i) {
+        if (i == testo.size() || fineRiga(testo[i])) {
+            risultato.push_back(QStringView(testo).sliced(inizio, i - inizio).toUtf8().toStdString());
+            inizio = i + 1;
+        }
+    }
+    if (risultato.back().empty())
+        risultato.pop_back();
     return risultato;
 }
 
-void TMemo::impostaRighe(const std::vector<std::string>& righe)
+void TMemo::aggiungiRiga(const std::string& riga)
 {
-    QStringList testo;
-    for (const std::string& riga : righe)
-        testo.append(QString::fromStdString(riga));
-    setPlainText(testo.join(u'\n'));
+    // Only the new line is written, so adding to a long list costs no more than to a short one.
+    QTextCursor fine(document());
+    fine.movePosition(QTextCursor::End);
+    const QString ultima = fine.block().text();
+    // An empty last line is the one righe() leaves out: the new line takes its place.
+    if (!ultima.isEmpty() && !fineRiga(ultima.back()))
+        fine.insertBlock();
+    fine.insertText(QString::fromStdString(riga));
     moveCursor(QTextCursor::End);
+}
+
+void TMemo::scegliAndataACapo(int posizione, int aggiunti)
+{
+    // With no line that long left the list wraps at word boundaries again.
+    if (document()->characterCount() <= rigaLunga) {
+        if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
+            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return;
+    }
+    if (wordWrapMode() == QTextOption::WrapAnywhere)
+        return;
+    const QTextBlock ultimo = document()->findBlock(posizione + aggiunti);
+    for (QTextBlock blocco = document()->findBlock(posizione); blocco.isValid(); blocco = blocco.next()) {
+        if (blocco.length() > rigaLunga) {
+            setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+        if (blocco == ultimo)
+            break;
+    }
 }

@@ -17,7 +17,12 @@ public:
     Qt::Alignment allineamento() const;
     void setAllineamento(Qt::Alignment allineamento);
 
-    // The typed lines; a final line break does not start another line, and an empty memo has none.
+    // The typed lines, every character as it is in the list; a final line break does not start
+    // another line, and an empty memo has none.
     std::vector<std::string> righe() const;
-    void impostaRighe(const std::vector<std::string>& righe);
+    // Adds one line after the last, as if righe() had grown by it.
+    void aggiungiRiga(const std::string& riga);
+
+private:
+    void scegliAndataACapo(int posizione, int aggiunti);
 };

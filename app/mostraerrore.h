@@ -6,6 +6,8 @@
 #include <QString>
 #include <exception>
 
+#include "calcolo/errore.h"
+
 class QWidget;
 
 // The message as the box shows it: a full stop is added when the message is not empty and its
@@ -22,6 +24,9 @@ void eseguiMostrandoErrori(QWidget* finestra, Comando&& comando)
 {
     try {
         comando();
+    } catch (const morvela::Errore& errore) {
+        // The message may quote a text holding a NUL: it is taken whole, not up to the NUL.
+        mostraErrore(finestra, QString::fromStdString(errore.messaggio()));
     } catch (const std::exception& errore) {
         mostraErrore(finestra, QString::fromUtf8(errore.what()));
     }

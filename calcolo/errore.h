@@ -9,7 +9,13 @@ namespace morvela {
 
 class Errore : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Errore(const std::string& messaggio) : std::runtime_error(messaggio), messaggio_(messaggio) {}
+
+    // The whole message even when the text it quotes holds a NUL, where what() would stop.
+    const std::string& messaggio() const { return messaggio_; }
+
+private:
+    std::string messaggio_;
 };
 
 }  // namespace morvela

@@ -243,8 +243,8 @@ TEST_P(DataOstileTest, RispondeSenzaGuasti) {
         parseData(caso.testo, italiane, annoCorrente);
         FAIL() << "accepted";
     } catch (const Errore& errore) {
-        // what() ends at a NUL byte of the text, and so does the expected message here.
-        EXPECT_STREQ(errore.what(), messaggioPer(caso.testo).c_str());
+        // The whole message, NUL bytes of the text included, which what() would cut short.
+        EXPECT_EQ(errore.messaggio(), messaggioPer(caso.testo));
     }
 }
 

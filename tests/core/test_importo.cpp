@@ -171,7 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LetturaImportoSpeciale, ByteNulloRifiutato) {
     const Impostazioni italiane = conSeparatore(",");
     EXPECT_THROW(parseImporto(std::string("5\0", 2), italiane), Errore);
-    EXPECT_THROW(parseImporto(std::string("\0" "5", 2), italiane), Errore);
+    // what() stops at the NUL; the message the window shows must quote the text whole.
+    const std::string testo("\0" "5", 2);
+    try {
+        parseImporto(testo, italiane);
+        ADD_FAILURE() << "accepted";
+    } catch (const Errore& errore) {
+        EXPECT_EQ(errore.messaggio(), messaggio(testo));
+    }
 }
 
 // Texts of a hundred thousand characters must be read through, not rejected by length.
