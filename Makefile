@@ -31,6 +31,7 @@ run: build
 
 bench: build
 	./$(BUILD)/bench/bench_calcolo
+	./$(BUILD)/bench/bench_finestra
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -15,19 +15,17 @@
 
 #include "app/campodata.h"
 #include "app/formcalcolo.h"
+#include "app/impostazionilocali.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
 #include "tests/gui/chiudimodale.h"
 
 namespace {
 
+// The settings the window reads from an Italian system.
 morvela::Impostazioni italiane()
 {
-    morvela::Impostazioni i;
-    i.separatoreDecimale = ",";
-    i.separatoreData = "/";
-    i.formatoDataBreve = "dd/MM/yyyy";
-    return i;
+    return impostazioniDaLocale(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
 constexpr int centomila = 100000;
