@@ -80,7 +80,8 @@ void TMemo::aggiungiRiga(const std::string& riga)
 
 void TMemo::scegliAndataACapo(int posizione, int aggiunti)
 {
-    // With no line that long left the list wraps at word boundaries again.
+    // A list shorter than a long line has none left: it wraps at word boundaries again. A longer
+    // one keeps wrapping anywhere once a long line came in, rather than measure every line.
     if (document()->characterCount() <= rigaLunga) {
         if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -207,6 +207,21 @@ private slots:
         QCOMPARE(calcola(), atteso);
     }
 
+    // A line of 100,000 digits wraps anywhere, which Qt lays out in linear time; once it is gone
+    // a date with its time breaks at the blank again.
+    void rigaLungaAndataACapo()
+    {
+        TMemo* lista = memo("Mdata");
+        incolla(lista, QString(centomila, u'7'));
+        QCOMPARE(lista->wordWrapMode(), QTextOption::WrapAnywhere);
+        incolla(lista, "02/07/2025 12:00:00");
+        QCOMPARE(lista->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::qWait(20);
+        const QTextBlock riga = lista->document()->firstBlock();
+        QVERIFY(riga.layout()->lineCount() > 1);
+        QCOMPARE(riga.text().left(riga.layout()->lineAt(0).textLength()), QStringLiteral("02/07/2025 "));
+    }
+
     void inserisciTestoDiCentomilaCaratteri_data()
     {
         QTest::addColumn<QString>("importo");
