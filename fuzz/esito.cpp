@@ -39,15 +39,11 @@ void guasto(std::string_view motivo, std::string_view dettaglio) {
     std::abort();
 }
 
-std::string_view comeDaWhat(const std::string& messaggio) {
-    return messaggio.c_str();
-}
-
 void richiediMessaggioNoto(std::string_view messaggio, const std::vector<std::string>& testiLetti) {
     if (std::find(messaggiFissi.begin(), messaggiFissi.end(), messaggio) != messaggiFissi.end()) return;
     for (std::string_view coda : codeConversione) {
         for (const std::string& testo : testiLetti)
-            if (messaggio == comeDaWhat("'" + testo + std::string(coda))) return;
+            if (messaggio == "'" + testo + std::string(coda)) return;
     }
     guasto("undocumented message", messaggio);
 }

@@ -12,9 +12,6 @@ namespace morvela::fuzz {
 // of the texts the command read.
 void richiediMessaggioNoto(std::string_view messaggio, const std::vector<std::string>& testiLetti);
 
-// A message as what() gives it back: a NUL typed into a field ends the C string there.
-std::string_view comeDaWhat(const std::string& messaggio);
-
 // Aborts with the reason on standard error.
 [[noreturn]] void guasto(std::string_view motivo, std::string_view dettaglio);
 

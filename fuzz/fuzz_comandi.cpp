@@ -26,7 +26,7 @@ void esegui(void (morvela::Calcolo::*comando)(morvela::Campi&), morvela::Calcolo
     try {
         (calcolo.*comando)(campi);
     } catch (const morvela::Errore& e) {
-        morvela::fuzz::richiediMessaggioNoto(e.what(), testiLetti);
+        morvela::fuzz::richiediMessaggioNoto(e.messaggio(), testiLetti);
     }
 }
 

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         if (giorno.giorni >= -657434 && morvela::parseData(scritto, impostazioni, 2026) != giorno)
             morvela::fuzz::guasto("date does not read back", scritto);
     } catch (const morvela::Errore& e) {
-        if (e.what() != morvela::fuzz::comeDaWhat("'" + testo + "' is not a valid date and time")) morvela::fuzz::guasto("wrong message", e.what());
+        if (e.messaggio() != "'" + testo + "' is not a valid date and time") morvela::fuzz::guasto("wrong message", e.messaggio());
     }
     return 0;
 }

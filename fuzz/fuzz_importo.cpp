@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         const std::string scritto = morvela::importoATesto(importo, impostazioni);
         if (morvela::parseImporto(scritto, impostazioni) != importo) morvela::fuzz::guasto("amount does not read back", scritto);
     } catch (const morvela::Errore& e) {
-        if (e.what() != morvela::fuzz::comeDaWhat("'" + testo + "' is not a valid floating point value")) morvela::fuzz::guasto("wrong message", e.what());
+        if (e.messaggio() != "'" + testo + "' is not a valid floating point value") morvela::fuzz::guasto("wrong message", e.messaggio());
     }
     return 0;
 }
