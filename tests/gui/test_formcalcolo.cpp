@@ -17,39 +17,17 @@
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
 #include "tests/gui/chiudimodale.h"
+#include "tests/gui/finestradiprova.h"
 
 namespace {
-
-morvela::Impostazioni italiane()
-{
-    morvela::Impostazioni i;
-    i.separatoreDecimale = ",";
-    i.separatoreData = "/";
-    i.formatoDataBreve = "dd/MM/yyyy";
-    return i;
-}
 
 const QString dataVuota = QStringLiteral("  /  /    ");
 const QString erroreAnno = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
 
 }  // namespace
 
-class TestFormcalcolo : public QObject {
+class TestFormcalcolo : public TFinestraDiProva {
     Q_OBJECT
-
-    std::unique_ptr<TFormcalcolo> finestra;
-
-    template <typename T = QWidget>
-    T* w(const QString& nome) const
-    {
-        T* trovato = finestra->findChild<T*>(nome);
-        if (!trovato)
-            qFatal("no control named %s", qPrintable(nome));
-        return trovato;
-    }
-    QLineEdit* edit(const QString& nome) const { return w<QLineEdit>(nome); }
-    TCampoData* data(const QString& nome) const { return w<TCampoData>(nome); }
-    TMemo* memo(const QString& nome) const { return w<TMemo>(nome); }
 
     void scrivi(const QString& nome, const QString& testo) const
     {
@@ -65,17 +43,6 @@ class TestFormcalcolo : public QObject {
         scrivi("Efinale", finale);
         scrivi("Edataf", dataf);
     }
-    QStringList etichette() const
-    {
-        return {w<QLabel>("Label5")->text(), w<QLabel>("Label7")->text(), w<QLabel>("Label8")->text()};
-    }
-    QStringList righe(const QString& nome) const
-    {
-        QStringList risultato;
-        for (const std::string& riga : memo(nome)->righe())
-            risultato.append(QString::fromStdString(riga));
-        return risultato;
-    }
     void entraIn(QWidget* controllo) const
     {
         controllo->setFocus(Qt::TabFocusReason);
@@ -87,18 +54,6 @@ class TestFormcalcolo : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvela")); }
-
-    void init()
-    {
-        finestra = std::make_unique<TFormcalcolo>(italiane());
-        finestra->show();
-        finestra->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
-    }
-
-    void cleanup() { finestra.reset(); }
-
     void invioNeiCampiCliccaCalcola_data()
     {
         QTest::addColumn<QString>("campo");
@@ -299,7 +254,7 @@ private slots:
 
     void campoDataSeparatoreDelLocale()
     {
-        morvela::Impostazioni tedesche = italiane();
+        morvela::Impostazioni tedesche = impostazioniItaliane();
         tedesche.separatoreData = ".";
         tedesche.formatoDataBreve = "dd.MM.yy";
         TFormcalcolo altra(tedesche);
@@ -377,7 +332,7 @@ private slots:
         finestra->bcalcolaClick();
         QCOMPARE(chiudi.testi(), QStringList{});
 
-        morvela::Calcolo calcolo(italiane());
+        morvela::Calcolo calcolo(impostazioniItaliane());
         morvela::Campi campi;
         campi.Einiziale = "100";
         campi.Edatai = "01/01/2025";

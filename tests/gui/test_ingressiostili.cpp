@@ -19,14 +19,9 @@
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
 #include "tests/gui/chiudimodale.h"
+#include "tests/gui/finestradiprova.h"
 
 namespace {
-
-// The settings the window reads from an Italian system.
-morvela::Impostazioni italiane()
-{
-    return impostazioniDaLocale(QLocale(QLocale::Italian, QLocale::Italy));
-}
 
 constexpr int centomila = 100000;
 
@@ -75,7 +70,7 @@ QStringList dalNucleo(const Ingressi& ingressi)
     campi.Mmovimento = inStd(ingressi.Mmovimento);
     campi.Mdata = inStd(ingressi.Mdata);
     try {
-        morvela::Calcolo(italiane()).bcalcolaClick(campi);
+        morvela::Calcolo(impostazioniItaliane()).bcalcolaClick(campi);
     } catch (const morvela::Errore& errore) {
         return {QString::fromStdString(errore.messaggio()) + "."};
     }
@@ -96,20 +91,8 @@ Ingressi conMovimento(const QString& importo, const QString& data)
 
 Q_DECLARE_METATYPE(Ingressi)
 
-class TestIngressiOstili : public QObject {
+class TestIngressiOstili : public TFinestraDiProva {
     Q_OBJECT
-
-    std::unique_ptr<TFormcalcolo> finestra;
-
-    template <typename T = QWidget>
-    T* w(const QString& nome) const
-    {
-        T* trovato = finestra->findChild<T*>(nome);
-        if (!trovato)
-            qFatal("no control named %s", qPrintable(nome));
-        return trovato;
-    }
-    TMemo* memo(const QString& nome) const { return w<TMemo>(nome); }
 
     // Replaces the field's text by pasting from the clipboard, as a user would.
     static void incolla(QWidget* campo, const QString& testo)
@@ -138,11 +121,6 @@ class TestIngressiOstili : public QObject {
         incolla(memo("Mdata"), ingressi.Mdata.join("\r\n"));
     }
 
-    QStringList etichette() const
-    {
-        return {w<QLabel>("Label5")->text(), w<QLabel>("Label7")->text(), w<QLabel>("Label8")->text()};
-    }
-
     // Calcola through the window: the labels, or the text of every box it showed.
     QStringList calcola() const
     {
@@ -151,27 +129,7 @@ class TestIngressiOstili : public QObject {
         return chiudi.visti.isEmpty() ? etichette() : chiudi.testi();
     }
 
-    QStringList righe(const QString& nome) const
-    {
-        QStringList risultato;
-        for (const std::string& riga : memo(nome)->righe())
-            risultato.append(QString::fromStdString(riga));
-        return risultato;
-    }
-
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvela")); }
-
-    void init()
-    {
-        finestra = std::make_unique<TFormcalcolo>(italiane());
-        finestra->show();
-        finestra->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
-    }
-
-    void cleanup() { finestra.reset(); }
-
     // Each field holds the text pasted into it whole, however long, and the calculation reads
     // all of it: a value padded with zeros is still that value.
     void testoDiCentomilaCaratteri_data()

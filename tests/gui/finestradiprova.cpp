@@ -1,0 +1,46 @@
+// The window tests' fixture.
+#include "tests/gui/finestradiprova.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+#include "app/impostazionilocali.h"
+
+morvela::Impostazioni impostazioniItaliane()
+{
+    return impostazioniDaLocale(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+QStringList TFinestraDiProva::etichette() const
+{
+    return {w<QLabel>("Label5")->text(), w<QLabel>("Label7")->text(), w<QLabel>("Label8")->text()};
+}
+
+QStringList TFinestraDiProva::righe(const QString& nome) const
+{
+    QStringList risultato;
+    for (const std::string& riga : memo(nome)->righe())
+        risultato.append(QString::fromStdString(riga));
+    return risultato;
+}
+
+void TFinestraDiProva::initTestCase()
+{
+    // The error boxes take their caption from the application's name.
+    QApplication::setApplicationName(QStringLiteral("Morvela"));
+}
+
+void TFinestraDiProva::init()
+{
+    finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+    finestra->show();
+    finestra->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+}
+
+void TFinestraDiProva::cleanup()
+{
+    finestra.reset();
+}
