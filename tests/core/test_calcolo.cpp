@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcolo/calcolo.h"
+#include "tests/core/messaggiodi.h"
 
 namespace morvela {
 namespace {
@@ -165,12 +166,7 @@ TEST_P(CalcolaRifiuta, WithTheMessageAndLeavesTheLabels) {
     campi.Label5 = "a";
     campi.Label7 = "b";
     campi.Label8 = "c";
-    try {
-        calcolo.bcalcolaClick(campi);
-        FAIL() << "no error";
-    } catch (const Errore& e) {
-        EXPECT_STREQ(e.what(), GetParam().messaggio);
-    }
+    EXPECT_EQ(messaggioDi([&] { calcolo.bcalcolaClick(campi); }), GetParam().messaggio);
     EXPECT_EQ(campi.Label5, "a");
     EXPECT_EQ(campi.Label7, "b");
     EXPECT_EQ(campi.Label8, "c");
@@ -262,12 +258,7 @@ TEST_P(InserisciRifiuta, WithTheMessageAndAppendsNothing) {
     campi.Emovimentodata = c.data;
     campi.Mmovimento = {"5"};
     campi.Mdata = {"03/01/2025"};
-    try {
-        calcolo.BInserisciClick(campi);
-        FAIL() << "no error";
-    } catch (const Errore& e) {
-        EXPECT_STREQ(e.what(), c.messaggio);
-    }
+    EXPECT_EQ(messaggioDi([&] { calcolo.BInserisciClick(campi); }), c.messaggio);
     EXPECT_EQ(campi.Mmovimento.size(), 1u);
     EXPECT_EQ(campi.Mdata.size(), 1u);
 }

@@ -12,6 +12,7 @@
 
 #include "calcolo/datagiorno.h"
 #include "calcolo/errore.h"
+#include "tests/core/messaggiodi.h"
 #include "calcolo/impostazioni.h"
 
 namespace morvela {
@@ -155,12 +156,7 @@ class DataErrataTest : public testing::TestWithParam<CasoErrato> {};
 
 TEST_P(DataErrataTest, FallisceCitandoIlTesto) {
     const CasoErrato& caso = GetParam();
-    try {
-        parseData(caso.testo, *caso.impostazioni, caso.anno);
-        FAIL() << "accepted";
-    } catch (const Errore& errore) {
-        EXPECT_EQ(errore.what(), messaggioPer(caso.testo));
-    }
+    EXPECT_EQ(messaggioDi([&] { parseData(caso.testo, *caso.impostazioni, caso.anno); }), messaggioPer(caso.testo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,12 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
     nomeDelCaso<CasoErrato>);
 
 TEST(DataErrataMessaggio, RiportaIlTestoTraApostrofi) {
-    try {
-        parseData("32/01/2026", italiane, annoCorrente);
-        FAIL() << "accepted";
-    } catch (const Errore& errore) {
-        EXPECT_STREQ(errore.what(), "'32/01/2026' is not a valid date and time");
-    }
+    EXPECT_EQ(messaggioDi([] { parseData("32/01/2026", italiane, annoCorrente); }),
+              "'32/01/2026' is not a valid date and time");
 }
 
 // Texts no date field can produce: each is read once, left to right, without trouble.
@@ -239,13 +231,8 @@ TEST_P(DataOstileTest, RispondeSenzaGuasti) {
         EXPECT_EQ(parseData(caso.testo, italiane, annoCorrente).giorni, *caso.atteso);
         return;
     }
-    try {
-        parseData(caso.testo, italiane, annoCorrente);
-        FAIL() << "accepted";
-    } catch (const Errore& errore) {
-        // The whole message, NUL bytes of the text included, which what() would cut short.
-        EXPECT_EQ(errore.messaggio(), messaggioPer(caso.testo));
-    }
+    // The whole message, NUL bytes of the text included, which what() would cut short.
+    EXPECT_EQ(messaggioDi([&] { parseData(caso.testo, italiane, annoCorrente); }), messaggioPer(caso.testo));
 }
 
 std::vector<CasoOstile> casiOstili() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calcolo/errore.h"
+#include "tests/core/messaggiodi.h"
 
 namespace morvela {
 namespace {
@@ -52,12 +53,7 @@ TEST_P(LetturaImporto, LeggeOppureRifiutaConIlMessaggio) {
         EXPECT_EQ(parseImporto(caso.testo, impostazioni).scalato, *caso.scalato);
         return;
     }
-    try {
-        const TImporto letto = parseImporto(caso.testo, impostazioni);
-        ADD_FAILURE() << "accepted as " << letto.scalato;
-    } catch (const Errore& errore) {
-        EXPECT_EQ(std::string(errore.what()), messaggio(caso.testo));
-    }
+    EXPECT_EQ(messaggioDi([&] { parseImporto(caso.testo, impostazioni); }), messaggio(caso.testo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,12 +169,7 @@ TEST(LetturaImportoSpeciale, ByteNulloRifiutato) {
     EXPECT_THROW(parseImporto(std::string("5\0", 2), italiane), Errore);
     // what() stops at the NUL; the message the window shows must quote the text whole.
     const std::string testo("\0" "5", 2);
-    try {
-        parseImporto(testo, italiane);
-        ADD_FAILURE() << "accepted";
-    } catch (const Errore& errore) {
-        EXPECT_EQ(errore.messaggio(), messaggio(testo));
-    }
+    EXPECT_EQ(messaggioDi([&] { parseImporto(testo, italiane); }), messaggio(testo));
 }
 
 // Texts of a hundred thousand characters must be read through, not rejected by length.

@@ -9,6 +9,7 @@
 
 #include "calcolo/errore.h"
 #include "calcolo/valore.h"
+#include "tests/core/messaggiodi.h"
 
 namespace morvela {
 namespace {
@@ -74,12 +75,7 @@ class Guasti : public ::testing::TestWithParam<CasoGuasto> {};
 
 TEST_P(Guasti, BecomeErrorsWithTheUsersMessage) {
     const auto& c = GetParam();
-    try {
-        c.operazione();
-        FAIL() << "no error";
-    } catch (const Errore& e) {
-        EXPECT_STREQ(e.what(), c.messaggio);
-    }
+    EXPECT_EQ(messaggioDi(c.operazione), c.messaggio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
