@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacchetti=(
     cmake make g++ pkg-config
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libboost-dev
     qt6-base-dev libgl-dev fonts-liberation
     desktop-file-utils appstream dpkg-dev lintian
     clang libclang-rt-14-dev
