@@ -83,6 +83,10 @@ void Calcolo::movimenti(const Campi& campi) {
     giornitratto = TValore(dataMovimento) - TValore(datainiziale);
     sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     sommanumeri = TValore(versamentoiniziale) * giornitratto;
+    if (tratti) {
+        tratti->push_back({std::nullopt, versamentoiniziale, datainiziale, dataMovimento, giornitratto.aReale(),
+                           versamentoiniziale, sommanumeri.aImporto(), sommaquote.aImporto(), sommaquote.aImporto()});
+    }
 
     // Each later stretch runs from one movement to the next (the last to the final date) and
     // holds the capital paid in so far. The movements are taken in line order, up to the first
@@ -101,6 +105,11 @@ void Calcolo::movimenti(const Campi& campi) {
         sommanumeri = sommanumeri + numeritratto;
         capitalemedio = sommaquote.aImporto();
         basesemplice = (sommanumeri / mille).aImporto();
+        if (tratti) {
+            tratti->push_back({i, valoremovimento.aImporto(), datacorrente, ultimo ? datafinale : dataMovimento,
+                               giornitratto.aReale(), capitaleversato, numeritratto.aImporto(),
+                               quotatratto.aImporto(), capitalemedio});
+        }
     }
 }
 
@@ -118,7 +127,13 @@ void Calcolo::interessesemplice(const Campi& campi) {
 
 void Calcolo::interessesemplicesemplice() {
     appoggio = importoPer(differenza(montantefinale.esteso(), versamentoiniziale.esteso()), giorniAnnoPerCento);
-    risultatosemplice = appoggio / (TValore(basesemplice) * giorni);
+    const TValore numeri = TValore(basesemplice) * giorni;
+    // Without movements the whole period is one stretch holding the initial deposit.
+    if (tratti) {
+        tratti->push_back({std::nullopt, versamentoiniziale, datainiziale, datafinale, giorni.aReale(),
+                           versamentoiniziale, numeri.aImporto(), capitalemedio, capitalemedio});
+    }
+    risultatosemplice = appoggio / numeri;
 }
 
 void Calcolo::interessesemplicemovimenti() {

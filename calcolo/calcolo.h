@@ -4,12 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "calcolo/campi.h"
 #include "calcolo/datagiorno.h"
 #include "calcolo/errore.h"
 #include "calcolo/importo.h"
 #include "calcolo/impostazioni.h"
+#include "calcolo/tratto.h"
 #include "calcolo/valore.h"
 
 namespace morvela {
@@ -36,6 +38,9 @@ public:
 
     Impostazioni impostazioni;
     std::function<int()> annoCorrente;
+    // When set, Calcola appends every stretch it weighs here, as the breakdown shows them; the
+    // results never depend on it.
+    std::vector<Tratto>* tratti = nullptr;
 
     TImporto versamentoiniziale;
     TImporto basesemplice;

@@ -115,19 +115,21 @@ std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni
             else if constexpr (std::is_same_v<T, std::int32_t>) return std::to_string(v);
             else if constexpr (std::is_same_v<T, TImporto>) return importoATesto(v, impostazioni);
             else if constexpr (std::is_same_v<T, TDataGiorno>) return dataATesto(v, impostazioni);
-            else {
-                if (v == 0) return "0";  // a negative zero too
-                char buffer[32];
-                const auto fine = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
-                std::string testo;
-                for (const char* c = buffer; c != fine; ++c) {
-                    if (*c == '.') testo += impostazioni.separatoreDecimale;
-                    else testo += *c == 'e' ? 'E' : *c;
-                }
-                return testo;
-            }
+            else return realeATesto(v, 15, impostazioni);
         },
         valore.contenuto());
+}
+
+std::string realeATesto(double valore, int cifre, const Impostazioni& impostazioni) {
+    if (valore == 0) return "0";  // a negative zero too
+    char buffer[40];
+    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::general, cifre).ptr;
+    std::string testo;
+    for (const char* c = buffer; c != fine; ++c) {
+        if (*c == '.') testo += impostazioni.separatoreDecimale;
+        else testo += *c == 'e' ? 'E' : *c;
+    }
+    return testo;
 }
 
 }  // namespace morvela

@@ -47,6 +47,8 @@ bool minore(const TValore& a, const TValore& b, const Impostazioni& impostazioni
 // The text shown in a result label: a double as printf's "%.15G" with the locale's decimal
 // separator (10, 0.5, 1E-05, 1.5E+20), a negative zero as "0".
 std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni);
+// A double in the same form with at most `cifre` significant digits (1 to 17).
+std::string realeATesto(double valore, int cifre, const Impostazioni& impostazioni);
 
 // Text to double for comparisons: optional blanks and sign, digits with the locale's decimal
 // separator and an optional exponent. Throws Errore("Could not convert variant of type (String) into type (Double)").

@@ -1,0 +1,85 @@
+// The warnings of a breakdown, each a sentence naming what the user can look for: the movement
+// lines by their number in the list, counting from 1.
+#include "calcolo/avvertenze.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calcolo/dettaglio.h"
+
+namespace morvela {
+
+namespace {
+
+std::size_t nonVuoteDa(const std::vector<std::string>& righe, std::size_t inizio) {
+    if (inizio >= righe.size()) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(righe.begin() + static_cast<std::ptrdiff_t>(inizio), righe.end(), [](const std::string& r) { return !r.empty(); }));
+}
+
+// "riga 3" or "righe 3, 5, 8"; a long list names its first ten and how many there are.
+std::string elencoRighe(const std::vector<std::size_t>& righe) {
+    constexpr std::size_t mostrate = 10;
+    std::string testo = righe.size() == 1 ? "riga " : "righe ";
+    for (std::size_t i = 0; i < std::min(righe.size(), mostrate); ++i)
+        testo += (i ? ", " : "") + std::to_string(righe[i] + 1);
+    if (righe.size() > mostrate) testo += ", … (" + std::to_string(righe.size()) + " in tutto)";
+    return testo;
+}
+
+std::string plurale(std::size_t n, const char* uno, const char* molti) {
+    return std::to_string(n) + ' ' + (n == 1 ? uno : molti);
+}
+
+}  // namespace
+
+std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& d, const Impostazioni& impostazioni) {
+    std::vector<Avvertenza> avvertenze;
+    const auto avverti = [&](Avvertenza::Tipo tipo, std::string testo) { avvertenze.push_back({tipo, std::move(testo)}); };
+
+    if (const std::size_t righe = nonVuoteDa(campi.Mmovimento, d.movimenti + 1))
+        avverti(Avvertenza::Tipo::RigheNonLette,
+                plurale(righe, "riga degli importi", "righe degli importi") +
+                    " dopo la prima riga vuota non " + (righe == 1 ? "è letta" : "sono lette") + " dal calcolo.");
+    if (const std::size_t date = nonVuoteDa(campi.Mdata, d.movimenti))
+        avverti(Avvertenza::Tipo::DateSenzaImporto,
+                plurale(date, "data", "date") + " senza un importo letto non " + (date == 1 ? "entra" : "entrano") +
+                    " nel calcolo.");
+
+    std::vector<std::size_t> primaDellInizio, dopoLaFine, fuoriOrdine;
+    const Tratto* precedente = nullptr;
+    for (const Tratto& t : d.tratti) {
+        if (!t.riga) continue;
+        if (t.inizio.giorni <= d.datainiziale.giorni) primaDellInizio.push_back(*t.riga);
+        if (t.inizio.giorni > d.datafinale.giorni) dopoLaFine.push_back(*t.riga);
+        if (precedente && t.inizio.giorni < precedente->inizio.giorni) fuoriOrdine.push_back(*t.riga);
+        precedente = &t;
+    }
+    const std::string iniziale = dataATesto(d.datainiziale, impostazioni);
+    const std::string finale = dataATesto(d.datafinale, impostazioni);
+    if (!primaDellInizio.empty())
+        avverti(Avvertenza::Tipo::MovimentiNonDopoInizio,
+                "Movimenti datati il " + iniziale + " o prima, data del versamento iniziale: " +
+                    elencoRighe(primaDellInizio) + ". Il loro tratto ha giorni negativi o nulli.");
+    if (!dopoLaFine.empty())
+        avverti(Avvertenza::Tipo::MovimentiDopoFine,
+                "Movimenti datati dopo il " + finale + ", data del montante finale: " + elencoRighe(dopoLaFine) +
+                    ". L'ultimo tratto ha giorni negativi.");
+    if (!fuoriOrdine.empty())
+        avverti(Avvertenza::Tipo::MovimentiFuoriOrdine,
+                "Movimenti datati prima del movimento della riga precedente: " + elencoRighe(fuoriOrdine) +
+                    ". Il calcolo li prende nell'ordine delle righe, come sono.");
+    if (d.capitalemedio.scalato <= 0)
+        avverti(Avvertenza::Tipo::CapitaleMedioNonPositivo,
+                "Il capitale medio è zero o negativo: i tassi calcolati su di esso dicono poco.");
+    if (d.giorni < 0)
+        avverti(Avvertenza::Tipo::PeriodoNegativo,
+                "La data finale precede la data iniziale: i giorni del periodo sono negativi.");
+    if (std::fabs(d.giorni) < 365)
+        avverti(Avvertenza::Tipo::PeriodoBreve,
+                "Il periodo è più breve di un anno: i tassi annui semplice e composto sono proiezioni su un anno, "
+                "non rendimenti ottenuti.");
+    return avvertenze;
+}
+
+}  // namespace morvela

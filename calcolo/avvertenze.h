@@ -1,0 +1,34 @@
+// Warnings about a calculation that went through but may not mean what the user thinks: lines it
+// did not read, movements outside the period or out of order, an average capital that is not
+// positive, a period too short for annual rates. They never stop or change a result.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcolo/campi.h"
+#include "calcolo/impostazioni.h"
+
+namespace morvela {
+
+struct Dettaglio;
+
+struct Avvertenza {
+    enum class Tipo {
+        RigheNonLette,          // amount lines after the first empty one
+        DateSenzaImporto,       // date lines beyond the movements read
+        MovimentiNonDopoInizio, // dated on or before the initial date
+        MovimentiDopoFine,      // dated after the final date
+        MovimentiFuoriOrdine,   // earlier than the movement before them
+        CapitaleMedioNonPositivo,
+        PeriodoNegativo,        // the final date comes before the initial date
+        PeriodoBreve,           // shorter than a year: the annual rates are projections
+    };
+    Tipo tipo;
+    std::string testo;  // one Italian sentence
+};
+
+// The warnings for a breakdown computed from these fields.
+std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& dettaglio, const Impostazioni& impostazioni);
+
+}  // namespace morvela

@@ -1,0 +1,170 @@
+// The breakdown's texts. The formulas are written as the calculation runs them, with the amounts
+// and days it used; their results are the very figures it computed.
+#include "calcolo/testidettaglio.h"
+
+#include <cstdint>
+
+#include "calcolo/valore.h"
+
+namespace morvela {
+
+namespace {
+
+// The rate of return is the root of an equation solved to about 17 digits; ten are all it means.
+constexpr int cifreTasso = 10;
+
+class Scrittore {
+public:
+    explicit Scrittore(const Impostazioni& impostazioni) : imp_(impostazioni) {}
+
+    std::string operator()(TImporto importo) const { return importoATesto(importo, imp_); }
+    std::string operator()(TDataGiorno data) const { return dataATesto(data, imp_); }
+    std::string numero(double valore) const { return realeATesto(valore, 15, imp_); }
+    // The gain may leave TImporto's range (a final value near the top and a negative capital).
+    std::string guadagno(long double scalato) const {
+        constexpr long double limite = 9223372036854775808.0L;
+        if (scalato >= -limite && scalato < limite) return (*this)(TImporto{static_cast<std::int64_t>(scalato)});
+        return numero(static_cast<double>(scalato / TImporto::scala));
+    }
+
+private:
+    const Impostazioni& imp_;
+};
+
+std::vector<std::string> rigaTratto(const Tratto& t, const Scrittore& s) {
+    return {t.riga ? "Movimento, riga " + std::to_string(*t.riga + 1) : "Versamento iniziale",
+            s(t.movimento), s(t.inizio), s(t.fine), s.numero(t.giorni), s(t.capitale), s(t.numeri), s(t.quota),
+            s(t.capitaleMedio)};
+}
+
+std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp) {
+    const std::string finale = s(d.montantefinale);
+    const std::string versato = s(d.capitaleversato);
+    const std::string medio = s(d.capitalemedio);
+    const std::string giorni = s.numero(d.giorni);
+    const bool breve = d.giorni > -365 && d.giorni < 365;
+    const std::string proiezione = breve ? "Proiezione su un anno: il periodo è più breve di un anno." : "";
+
+    VoceRisultato periodo{"Periodo", d.periodo,
+                          "Il guadagno in percentuale del capitale medio, il capitale pesato per i giorni in cui è "
+                          "rimasto investito.",
+                          "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + d.rendimentoCumulato,
+                          d.periodo == d.rendimentoCumulato ? ""
+                                                            : "Mostrato solo per periodi più brevi di 366 giorni: "
+                                                              "vedi il rendimento cumulato."};
+    // With movements the factor 36500 is split: 36.5 here, ÷ 1000 in the simple base.
+    const std::string trentaseiCinque = "36" + imp.separatoreDecimale + "5";
+    VoceRisultato semplice{
+        "Semplice", d.semplice,
+        "Il tasso annuo d'interesse semplice che, applicato a ogni capitale per i suoi giorni, dà il guadagno.",
+        d.movimenti > 0
+            ? "(" + finale + " − " + versato + ") × " + trentaseiCinque + " ÷ " + s(d.basesemplice) + " = " + d.semplice
+                     : "(" + finale + " − " + s(d.versamentoiniziale) + ") × 36500 ÷ (" + s(d.versamentoiniziale) +
+                           " × " + giorni + ") = " + d.semplice,
+        proiezione};
+    VoceRisultato composto{
+        "Composto", d.composto,
+        "Il tasso annuo composto al quale il capitale medio cresce fino al capitale medio più il guadagno.",
+        "((" + finale + " − " + versato + " + " + medio + ") ÷ " + medio + ")^(365 ÷ " + giorni +
+            ") × 100 − 100 = " + d.composto,
+        proiezione};
+    VoceRisultato cumulato{"Rendimento cumulato", d.rendimentoCumulato,
+                           "Il guadagno in percentuale del capitale medio sull'intero periodo, qualunque sia la sua "
+                           "durata.",
+                           periodo.formula, ""};
+    VoceRisultato tasso{"Tasso di rendimento (TIR)", testoTassoRendimento(d.tassoRendimento, imp),
+                        "Il tasso annuo che azzera il valore dei flussi alla data iniziale, con i giorni effettivi "
+                        "su 365: il XIRR dei fogli di calcolo, pesato sul denaro e non sul tempo.",
+                        "−" + s(d.versamentoiniziale) + " − Σ movimenti × (1 + r)^(−giorni ÷ 365) + " + finale +
+                            " × (1 + r)^(−" + giorni + " ÷ 365) = 0",
+                        proiezione};
+    return {std::move(periodo), std::move(semplice), std::move(composto), std::move(cumulato), std::move(tasso)};
+}
+
+std::string cella(const std::string& testo, char separatore) {
+    if (testo.find_first_of(std::string{separatore, '"', '\n', '\r'}) == std::string::npos) return testo;
+    std::string citata = "\"";
+    for (const char c : testo) {
+        if (c == '"') citata += '"';
+        citata += c;
+    }
+    return citata + '"';
+}
+
+}  // namespace
+
+std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni) {
+    switch (tasso.esito) {
+    case TassoRendimento::Esito::Definito:
+        return realeATesto(tasso.tassi.front(), cifreTasso, impostazioni);
+    case TassoRendimento::Esito::PiuSoluzioni: {
+        std::string testo = "più soluzioni: ";
+        for (std::size_t i = 0; i < tasso.tassi.size(); ++i)
+            testo += (i ? " %; " : "") + realeATesto(tasso.tassi[i], cifreTasso, impostazioni);
+        return testo + " %";
+    }
+    case TassoRendimento::Esito::NonDefinito:
+        break;
+    }
+    return std::string("non definito: ") + tasso.motivo;
+}
+
+TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni) {
+    const Scrittore s(impostazioni);
+    TestiDettaglio testi;
+    testi.ingressi = {{"Versamento iniziale", s(d.versamentoiniziale)},
+                      {"Data iniziale", s(d.datainiziale)},
+                      {"Montante finale", s(d.montantefinale)},
+                      {"Data finale", s(d.datafinale)},
+                      {"Giorni", s.numero(d.giorni)},
+                      {"Movimenti letti", std::to_string(d.movimenti)}};
+    testi.intestazioni = {"Apertura", "Importo", "Dal", "Al", "Giorni", "Capitale versato",
+                          "Numeri (capitale × giorni)", "Quota del capitale medio", "Capitale medio progressivo"};
+    testi.tratti.reserve(d.tratti.size());
+    for (const Tratto& t : d.tratti) testi.tratti.push_back(rigaTratto(t, s));
+    testi.totali = {{"Capitale versato", s(d.capitaleversato)},
+                    {"Capitale medio", s(d.capitalemedio)},
+                    {"Base semplice (numeri ÷ 1000)", s(d.basesemplice)},
+                    {"Guadagno (montante − versato)", s.guadagno(d.guadagnoScalato)}};
+    testi.risultati = risultati(d, s, impostazioni);
+    for (const Avvertenza& a : d.avvertenze) testi.avvertenze.push_back(a.testo);
+    return testi;
+}
+
+std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& testi) {
+    std::vector<std::vector<std::string>> foglio;
+    const auto sezione = [&](const char* titolo, const std::vector<Coppia>& coppie) {
+        foglio.push_back({titolo});
+        for (const auto& [nome, valore] : coppie) foglio.push_back({nome, valore});
+        foglio.push_back({});
+    };
+    sezione("Dati", testi.ingressi);
+    foglio.push_back({"Tratti"});
+    foglio.push_back(testi.intestazioni);
+    foglio.insert(foglio.end(), testi.tratti.begin(), testi.tratti.end());
+    foglio.push_back({});
+    sezione("Totali", testi.totali);
+    foglio.push_back({"Risultati"});
+    foglio.push_back({"Risultato", "Valore (%)", "Che cosa misura", "Formula", "Nota"});
+    for (const VoceRisultato& r : testi.risultati) foglio.push_back({r.nome, r.valore, r.descrizione, r.formula, r.nota});
+    if (!testi.avvertenze.empty()) {
+        foglio.push_back({});
+        foglio.push_back({"Avvertenze"});
+        for (const std::string& a : testi.avvertenze) foglio.push_back({a});
+    }
+    return foglio;
+}
+
+std::string foglioComeTesto(const std::vector<std::vector<std::string>>& foglio, char separatore) {
+    std::string testo;
+    for (const auto& riga : foglio) {
+        for (std::size_t i = 0; i < riga.size(); ++i) {
+            if (i) testo += separatore;
+            testo += cella(riga[i], separatore);
+        }
+        testo += '\n';
+    }
+    return testo;
+}
+
+}  // namespace morvela

@@ -1,0 +1,313 @@
+// The breakdown: it must agree with the labels of Calcola on every field set, fail where Calcola
+// fails with the same message, show the stretches as the calculation weighs them, and add the
+// money-weighted rate and the warnings without changing a result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calcolo/calcolo.h"
+#include "calcolo/dettaglio.h"
+#include "calcolo/testidettaglio.h"
+#include "tests/core/messaggiodi.h"
+
+namespace morvela {
+namespace {
+
+Impostazioni italiane() {
+    Impostazioni i;
+    i.separatoreDecimale = ",";
+    i.separatoreData = "/";
+    i.formatoDataBreve = "dd/mm/yyyy";
+    return i;
+}
+
+int anno2026() {
+    return 2026;
+}
+
+Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::string dataf,
+              std::vector<std::string> importi = {}, std::vector<std::string> date = {}) {
+    Campi c;
+    c.Einiziale = std::move(iniziale);
+    c.Edatai = std::move(datai);
+    c.Efinale = std::move(finale);
+    c.Edataf = std::move(dataf);
+    c.Mmovimento = std::move(importi);
+    c.Mdata = std::move(date);
+    return c;
+}
+
+Dettaglio dettaglioDi(const Campi& campi) {
+    return calcolaDettaglio(campi, italiane(), anno2026);
+}
+
+// Calcola's labels, or its message, against the breakdown's texts, or its message.
+void confronta(const Campi& campi) {
+    Campi perCalcola = campi;
+    Calcolo calcolo(italiane(), anno2026);
+    const std::string errCalcola = messaggioDi([&] { calcolo.bcalcolaClick(perCalcola); });
+    Dettaglio d;
+    const std::string errDettaglio = messaggioDi([&] { d = dettaglioDi(campi); });
+    ASSERT_EQ(errDettaglio, errCalcola);
+    if (errCalcola != "(accepted)") return;
+    EXPECT_EQ(d.periodo, perCalcola.Label5);
+    EXPECT_EQ(d.semplice, perCalcola.Label7);
+    EXPECT_EQ(d.composto, perCalcola.Label8);
+}
+
+struct CasoEtichette {
+    const char* nome;
+    Campi campi;
+};
+
+std::string nomeCaso(const ::testing::TestParamInfo<CasoEtichette>& info) {
+    return info.param.nome;
+}
+
+class BreakdownAgreesWithLabels : public ::testing::TestWithParam<CasoEtichette> {};
+
+TEST_P(BreakdownAgreesWithLabels, TextsOrMessage) {
+    confronta(GetParam().campi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreakdownAgreesWithLabels,
+    ::testing::Values(
+        CasoEtichette{"OneYear", campiDi("100", "01/01/2025", "110", "01/01/2026")},
+        CasoEtichette{"LeapYear", campiDi("100", "01/01/2024", "110", "01/01/2025")},
+        CasoEtichette{"NegativePeriod", campiDi("100", "01/01/2026", "110", "01/01/2025")},
+        CasoEtichette{"DepositAt182Days",
+                      campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"})},
+        CasoEtichette{"Withdrawal", campiDi("100", "01/01/2025", "75", "01/01/2026", {"-30"}, {"01/04/2025"})},
+        CasoEtichette{"BlankLineEndsList", campiDi("100", "01/01/2025", "160", "01/01/2026",
+                                                   {"50", "", "70"}, {"02/07/2025", "", "01/09/2025"})},
+        CasoEtichette{"OutOfOrder", campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"},
+                                            {"01/09/2025", "01/03/2025"})},
+        CasoEtichette{"FractionalDays", campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"},
+                                                {"02/07/2025 12:00"})},
+        CasoEtichette{"SameDatesFail", campiDi("100", "01/01/2025", "110", "01/01/2025")},
+        CasoEtichette{"ZeroCapitalFails", campiDi("0,0", "01/01/2025", "110", "01/01/2026")},
+        CasoEtichette{"MissingMovementDateFails", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"})},
+        CasoEtichette{"EmptyInitialFails", campiDi("", "01/01/2025", "110", "01/01/2026")},
+        CasoEtichette{"BadAmountFails", campiDi("100", "01/01/2025", "11x", "01/01/2026")},
+        CasoEtichette{"OverflowFails", campiDi("100", "01/01/2025", "1000", "02/01/2025")}),
+    nomeCaso);
+
+// Generated field sets, most of them calculating and many failing in every way the fields can.
+TEST(BreakdownAgreesWithLabelsRandomised, ThousandsOfFieldSets) {
+    std::mt19937 caso(20261215);
+    const auto scegli = [&](std::initializer_list<const char*> voci) {
+        return std::string(*(voci.begin() + std::uniform_int_distribution<std::size_t>(0, voci.size() - 1)(caso)));
+    };
+    const auto importo = [&] {
+        switch (std::uniform_int_distribution<int>(0, 9)(caso)) {
+        case 0: return scegli({"", "0", "0,0", "-0", "abc", " ", "1E3", ",", "922337203685477", "-5"});
+        case 1: return std::to_string(std::uniform_int_distribution<int>(-500, 500)(caso));
+        default:
+            return std::to_string(std::uniform_int_distribution<int>(1, 100000)(caso)) + "," +
+                   std::to_string(std::uniform_int_distribution<int>(0, 9999)(caso));
+        }
+    };
+    const auto data = [&] {
+        if (std::uniform_int_distribution<int>(0, 30)(caso) == 0) return scegli({"  /  /    ", "31/02/2025", "", "1/1"});
+        char testo[16];
+        std::snprintf(testo, sizeof testo, "%02d/%02d/%04d", std::uniform_int_distribution<int>(1, 28)(caso),
+                      std::uniform_int_distribution<int>(1, 12)(caso), std::uniform_int_distribution<int>(2015, 2030)(caso));
+        return std::string(testo);
+    };
+    int calcolati = 0;
+    for (int giro = 0; giro < 3000; ++giro) {
+        Campi campi = campiDi(importo(), data(), importo(), data());
+        const int movimenti = std::uniform_int_distribution<int>(0, 6)(caso);
+        for (int m = 0; m < movimenti; ++m) {
+            campi.Mmovimento.push_back(importo());
+            campi.Mdata.push_back(data());
+        }
+        SCOPED_TRACE("giro " + std::to_string(giro));
+        confronta(campi);
+        if (HasFatalFailure()) return;
+        Campi copia = campi;
+        calcolati += messaggioDi([&] { Calcolo(italiane(), anno2026).bcalcolaClick(copia); }) == "(accepted)";
+    }
+    // Both kinds of outcome must be well represented for the comparison to mean something.
+    EXPECT_GT(calcolati, 500);
+    EXPECT_LT(calcolati, 2500);
+}
+
+TEST(BreakdownStretches, DepositAt182Days) {
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"}));
+    const TestiDettaglio t = testiDettaglio(d, italiane());
+    ASSERT_EQ(t.tratti.size(), 2u);
+    const std::vector<std::string> primo{"Versamento iniziale", "100", "01/01/2025", "02/07/2025", "182",
+                                         "100",                 "18200", "49,863", "49,863"};
+    const std::vector<std::string> secondo{"Movimento, riga 1", "50",    "02/07/2025", "01/01/2026", "183",
+                                           "150",               "27450", "75,2055",    "125,0685"};
+    EXPECT_EQ(t.tratti[0], primo);
+    EXPECT_EQ(t.tratti[1], secondo);
+    EXPECT_EQ(d.capitaleversato, TImporto{1500000});
+    EXPECT_EQ(d.capitalemedio, TImporto{1250685});
+    EXPECT_EQ(d.basesemplice, TImporto{456500});
+    EXPECT_EQ(t.totali.back().second, "10");
+    EXPECT_EQ(d.movimenti, 1u);
+}
+
+TEST(BreakdownStretches, WithoutMovementsOneStretchHoldsTheDeposit) {
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "110", "01/01/2026"));
+    const TestiDettaglio t = testiDettaglio(d, italiane());
+    ASSERT_EQ(t.tratti.size(), 1u);
+    const std::vector<std::string> unico{"Versamento iniziale", "100", "01/01/2025", "01/01/2026", "365",
+                                         "100",                 "36500", "100",      "100"};
+    EXPECT_EQ(t.tratti[0], unico);
+    EXPECT_EQ(t.risultati[1].formula, "(110 − 100) × 36500 ÷ (100 × 365) = 10");
+}
+
+TEST(BreakdownResults, CumulativeReturnShownWhereLabelShowsZero) {
+    // 100 → 300 over two years with 50 added after one: the examples users check by hand.
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
+    EXPECT_EQ(d.periodo, "0");
+    EXPECT_EQ(d.rendimentoCumulato, "120");
+    EXPECT_EQ(d.composto.substr(0, 5), "48,32");
+    const TestiDettaglio t = testiDettaglio(d, italiane());
+    EXPECT_EQ(t.risultati[0].formula, "(300 − 150) ÷ 125 × 100 = 120");
+    EXPECT_EQ(t.risultati[1].formula, "(300 − 150) × 36,5 ÷ 91,25 = " + d.semplice);
+    EXPECT_FALSE(t.risultati[0].nota.empty());
+}
+
+TEST(RateOfReturn, FiftyPercentOnTheWorkedExample) {
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
+    ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::Definito);
+    EXPECT_NEAR(d.tassoRendimento.tassi[0], 50.0, 5e-9);
+    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, italiane()), "50");
+}
+
+TEST(RateOfReturn, TwoRatesWhenTheFlowsChangeSignTwice) {
+    // −100, +230, −132: (1 + r) is 1,1 or 1,2.
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "-132", "01/01/2023", {"-230"}, {"01/01/2022"}));
+    ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::PiuSoluzioni);
+    ASSERT_EQ(d.tassoRendimento.tassi.size(), 2u);
+    EXPECT_NEAR(d.tassoRendimento.tassi[0], 10.0, 1e-8);
+    EXPECT_NEAR(d.tassoRendimento.tassi[1], 20.0, 1e-8);
+    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, italiane()), "più soluzioni: 10 %; 20 %");
+}
+
+struct CasoTasso {
+    const char* nome;
+    std::vector<Flusso> flussi;
+    TassoRendimento::Esito esito;
+    std::vector<double> tassi;
+};
+
+std::string nomeTasso(const ::testing::TestParamInfo<CasoTasso>& info) {
+    return info.param.nome;
+}
+
+class RateOfReturnFlows : public ::testing::TestWithParam<CasoTasso> {};
+
+TEST_P(RateOfReturnFlows, RatesFound) {
+    const CasoTasso& c = GetParam();
+    const TassoRendimento t = tassoDiRendimento(c.flussi);
+    EXPECT_EQ(t.esito, c.esito);
+    ASSERT_EQ(t.tassi.size(), c.tassi.size());
+    for (std::size_t i = 0; i < c.tassi.size(); ++i) EXPECT_NEAR(t.tassi[i], c.tassi[i], 1e-8 * std::max(1.0, std::abs(c.tassi[i])));
+    if (c.esito == TassoRendimento::Esito::NonDefinito) {
+        EXPECT_STRNE(t.motivo, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, RateOfReturnFlows,
+    ::testing::Values(
+        CasoTasso{"TenPercentInOneYear", {{0, -100}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{"LossOfHalf", {{0, -100}, {730, 25}}, TassoRendimento::Esito::Definito, {-50}},
+        CasoTasso{"SameDayFlowsMerge", {{0, -60}, {0, -40}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{"FlowsInAnyOrder", {{365, 110}, {0, -100}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{"ThreeWeeksDoubling", {{0, -100}, {21, 200}}, TassoRendimento::Esito::Definito,
+                  {(std::pow(2.0, 365.0 / 21) - 1) * 100}},
+        CasoTasso{"AllMoneyIn", {{0, -100}, {365, -50}}, TassoRendimento::Esito::NonDefinito, {}},
+        CasoTasso{"SignChangesWithoutRoot", {{0, -100}, {365, 50}, {730, -100}}, TassoRendimento::Esito::NonDefinito,
+                  {}},
+        CasoTasso{"NothingButZeros", {{0, 0}, {365, 0}}, TassoRendimento::Esito::NonDefinito, {}},
+        CasoTasso{"ThreeRates", {{0, -1}, {365, 6}, {730, -11}, {1095, 6}}, TassoRendimento::Esito::PiuSoluzioni,
+                  {0, 100, 200}}),
+    nomeTasso);
+
+struct CasoAvvertenza {
+    const char* nome;
+    Campi campi;
+    std::vector<Avvertenza::Tipo> attese;
+};
+
+std::string nomeAvvertenza(const ::testing::TestParamInfo<CasoAvvertenza>& info) {
+    return info.param.nome;
+}
+
+class Warnings : public ::testing::TestWithParam<CasoAvvertenza> {};
+
+TEST_P(Warnings, ExactlyTheseKinds) {
+    const CasoAvvertenza& c = GetParam();
+    Campi perCalcola = c.campi;
+    Calcolo(italiane(), anno2026).bcalcolaClick(perCalcola);
+    const Dettaglio d = dettaglioDi(c.campi);
+    std::vector<Avvertenza::Tipo> tipi;
+    for (const Avvertenza& a : d.avvertenze) {
+        tipi.push_back(a.tipo);
+        EXPECT_FALSE(a.testo.empty());
+    }
+    EXPECT_EQ(tipi, c.attese);
+    // A warning never changes a result.
+    EXPECT_EQ(d.periodo, perCalcola.Label5);
+    EXPECT_EQ(d.semplice, perCalcola.Label7);
+    EXPECT_EQ(d.composto, perCalcola.Label8);
+}
+
+using T = Avvertenza::Tipo;
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, Warnings,
+    ::testing::Values(
+        CasoAvvertenza{"NoneForAPlainYear", campiDi("100", "01/01/2025", "110", "01/01/2026"), {}},
+        CasoAvvertenza{"LinesAfterTheBlankOne",
+                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
+                               {"02/07/2025", "", "01/09/2025", "01/10/2025"}),
+                       {T::RigheNonLette, T::DateSenzaImporto}},
+        CasoAvvertenza{"MoreDatesThanAmounts",
+                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025", "01/09/2025"}),
+                       {T::DateSenzaImporto}},
+        CasoAvvertenza{"MovementOnTheInitialDate",
+                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"01/01/2025"}),
+                       {T::MovimentiNonDopoInizio}},
+        CasoAvvertenza{"MovementAfterTheFinalDate",
+                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"01/02/2026"}),
+                       {T::MovimentiDopoFine}},
+        CasoAvvertenza{"MovementsOutOfOrder",
+                       campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}),
+                       {T::MovimentiFuoriOrdine}},
+        CasoAvvertenza{"AverageCapitalNegative", campiDi("-100", "01/01/2025", "-90", "01/01/2026"),
+                       {T::CapitaleMedioNonPositivo}},
+        CasoAvvertenza{"FinalDateFirst", campiDi("100", "01/01/2026", "110", "01/01/2025"),
+                       {T::PeriodoNegativo}},
+        CasoAvvertenza{"ThreeWeeks", campiDi("100", "01/01/2025", "110", "22/01/2025"), {T::PeriodoBreve}}),
+    nomeAvvertenza);
+
+TEST(WarningTexts, CountAndNameTheLines) {
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
+                                            {"02/07/2025", "", "01/09/2025", "01/10/2025"}));
+    ASSERT_EQ(d.avvertenze.size(), 2u);
+    EXPECT_EQ(d.avvertenze[0].testo, "2 righe degli importi dopo la prima riga vuota non sono lette dal calcolo.");
+    EXPECT_EQ(d.avvertenze[1].testo, "2 date senza un importo letto non entrano nel calcolo.");
+    const Dettaglio fuori = dettaglioDi(
+        campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}));
+    EXPECT_EQ(fuori.avvertenze.at(0).testo,
+              "Movimenti datati prima del movimento della riga precedente: riga 2. Il calcolo li prende nell'ordine "
+              "delle righe, come sono.");
+}
+
+TEST(BreakdownSheet, CellsQuotedOnlyWhenNeeded) {
+    EXPECT_EQ(foglioComeTesto({{"a", "b;c", "d\"e"}, {}, {"1,5"}}, ';'), "a;\"b;c\";\"d\"\"e\"\n\n1,5\n");
+    EXPECT_EQ(foglioComeTesto({{"1,5", "x\ty"}}, '\t'), "1,5\t\"x\ty\"\n");
+}
+
+}  // namespace
+}  // namespace morvela
