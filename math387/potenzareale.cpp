@@ -70,15 +70,26 @@ long double scale(long double x, long double i) {
 
 #endif
 
-}  // namespace
-
-long double PotenzaReale(double base, double esponente) {
+long double power(double base, double esponente) {
     const long double t = yLog2x(esponente, base);
     // The log of a zero or negative base has flagged its fault: stop, so it stays the first one.
     if (faultFlagged()) return t;
     const long double i = floorByControlWord(t);
     const long double f = t - i;
     return scale(exp2Minus1(f) + 1.0L, i);
+}
+
+}  // namespace
+
+long double PotenzaReale(double base, double esponente) {
+    // The steps below read the flags their own operations raise, so they must start from clear
+    // flags; the caller's are put back afterwards, beside any this call raised.
+    std::fexcept_t callerFlags;
+    std::fegetexceptflag(&callerFlags, FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long double result = power(base, esponente);
+    std::fesetexceptflag(&callerFlags, FE_ALL_EXCEPT & ~std::fetestexcept(FE_ALL_EXCEPT));
+    return result;
 }
 
 }  // namespace morvela

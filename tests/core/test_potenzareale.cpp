@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "math387/potenzareale.h"
 
@@ -53,8 +54,14 @@ TEST(PotenzaReale, ExactCorners) {
     EXPECT_EQ(PotenzaReale(2.0, -3.0), 0.125L);
 }
 
-TEST(PotenzaReale, LeavesFaultsInTheStatusFlags) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+// The tests that raise flags clear them afterwards, even when an assertion fails.
+class PotenzaRealeFlags : public ::testing::Test {
+protected:
+    void SetUp() override { std::feclearexcept(FE_ALL_EXCEPT); }
+    void TearDown() override { std::feclearexcept(FE_ALL_EXCEPT); }
+};
+
+TEST_F(PotenzaRealeFlags, LeavesFaultsInTheStatusFlags) {
     PotenzaReale(0.0, 365.0);
     EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
     EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "the zero base must flag only its own fault";
@@ -72,7 +79,28 @@ TEST(PotenzaReale, LeavesFaultsInTheStatusFlags) {
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(PotenzaReale(0.1, 1e6), 0.0L);
     EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
-    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// A fault the caller left flagged must not pass for one of the call's own (which would stop it
+// after the logarithm), and must still be flagged when the call returns.
+TEST_F(PotenzaRealeFlags, IgnoresAndKeepsTheCallersFlags) {
+    const std::pair<const char*, int> vecchi[] = {{"invalid", FE_INVALID}, {"divbyzero", FE_DIVBYZERO},
+                                                  {"overflow", FE_OVERFLOW}, {"underflow", FE_UNDERFLOW},
+                                                  {"inexact", FE_INEXACT}};
+    for (const auto& [nome, vecchio] : vecchi) {
+        SCOPED_TRACE(nome);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::feraiseexcept(vecchio);
+        EXPECT_EQ(PotenzaReale(2.0, 10.0), 1024.0L);
+        EXPECT_EQ(PotenzaReale(2.0, -3.0), 0.125L);
+        EXPECT_NE(std::fetestexcept(vecchio), 0);
+    }
+}
+
+TEST_F(PotenzaRealeFlags, AddsItsFaultToTheCallersFlags) {
+    std::feraiseexcept(FE_OVERFLOW);
+    PotenzaReale(0.0, 365.0);
+    EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), FE_DIVBYZERO | FE_OVERFLOW);
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
