@@ -65,7 +65,8 @@ void Calcolo::bcalcolaClick(Campi& campi) {
     interessecompostosemplice();
 
     // The period return only means something for periods shorter than a year and a day.
-    std::string periodo = minore(giorni, TValore(std::string("366")), impostazioni)
+    // Compared with the text "366" as the formula has it: a whole number, so no locale matters.
+    std::string periodo = minore(giorni, TValore(std::string("366")))
                               ? valoreATesto(risultatoperiodo, impostazioni)
                               : "0";
     campi.Label5 = std::move(periodo);
@@ -164,7 +165,7 @@ void Calcolo::BInserisciClick(Campi& campi) {
     importomovimento = leggiImporto(campi.Emovimento);
     datamovimento = leggiData(campi.Emovimentodata);
     const TValore anticipo = TValore(leggiData(campi.Edatai)) - TValore(datamovimento);
-    if (!minore(anticipo, TValore(std::string("0")), impostazioni))
+    if (!minore(anticipo, TValore(std::string("0"))))
         throw Errore("Inserire una data posteriore alla data del versamento iniziale");
 
     campi.Mmovimento.push_back(importoATesto(importomovimento, impostazioni));

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "calcolo/errore.h"
 #include "calcolo/virgolamobile.h"
 
 namespace morvela {
@@ -76,34 +75,17 @@ TValore operator/(const TValore& a, const TValore& b) {
     nonPrevista("/");
 }
 
-bool minore(const TValore& a, const TValore& b, const Impostazioni& impostazioni) {
-    const auto numero = [&](const TValore& v) {
-        if (const auto* testo = come<std::string>(v)) return testoAReale(*testo, impostazioni);
-        return v.aReale();
+bool minore(const TValore& a, const TValore& b) {
+    const auto numero = [](const TValore& v) -> double {
+        const auto* testo = come<std::string>(v);
+        if (!testo) return v.aReale();
+        std::int32_t intero = 0;
+        const char* fine = testo->data() + testo->size();
+        const auto esito = std::from_chars(testo->data(), fine, intero);
+        if (esito.ec != std::errc{} || esito.ptr != fine) nonPrevista("minore");
+        return intero;
     };
     return numero(a) < numero(b);
-}
-
-double testoAReale(std::string_view testo, const Impostazioni& impostazioni) {
-    std::string numero;
-    const std::string& separatore = impostazioni.separatoreDecimale;
-    std::size_t i = testo.find_first_not_of(' ');
-    if (i == std::string_view::npos) i = testo.size();
-    if (i < testo.size() && testo[i] == '+') ++i;
-    while (i < testo.size()) {
-        if (!separatore.empty() && testo.compare(i, separatore.size(), separatore) == 0) {
-            numero += '.';
-            i += separatore.size();
-        } else {
-            numero += testo[i++];
-        }
-    }
-    numero.erase(numero.find_last_not_of(' ') + 1);
-    double risultato = 0;
-    const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), risultato);
-    if (numero.empty() || errore != std::errc{} || fine != numero.data() + numero.size())
-        throw Errore("Could not convert variant of type (String) into type (Double)");
-    return risultato;
 }
 
 std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni) {

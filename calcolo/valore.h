@@ -25,7 +25,6 @@ public:
     TValore(std::string testo) : contenuto_(std::move(testo)) {}
 
     const Contenuto& contenuto() const { return contenuto_; }
-    bool vuoto() const { return std::holds_alternative<std::monostate>(contenuto_); }
 
     // The plain number: an amount gives its scaled integer ÷ 10000, a date its days.
     double aReale() const;
@@ -41,17 +40,14 @@ private:
     Contenuto contenuto_;
 };
 
-// Numeric comparison a < b; a text operand is first converted to a double in the locale.
-bool minore(const TValore& a, const TValore& b, const Impostazioni& impostazioni);
+// Numeric comparison a < b. The formulas compare only with the texts "366" and "0": a text
+// operand must hold a whole number, which reads the same in every locale.
+bool minore(const TValore& a, const TValore& b);
 
 // The text shown in a result label: a double as printf's "%.15G" with the locale's decimal
 // separator (10, 0.5, 1E-05, 1.5E+20), a negative zero as "0".
 std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni);
 // A double in the same form with at most `cifre` significant digits (1 to 17).
 std::string realeATesto(double valore, int cifre, const Impostazioni& impostazioni);
-
-// Text to double for comparisons: optional blanks and sign, digits with the locale's decimal
-// separator and an optional exponent. Throws Errore("Could not convert variant of type (String) into type (Double)").
-double testoAReale(std::string_view testo, const Impostazioni& impostazioni);
 
 }  // namespace morvela

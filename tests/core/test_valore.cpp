@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "calcolo/errore.h"
 #include "calcolo/valore.h"
@@ -106,16 +107,18 @@ TEST(TValore, ConvertsToAmountRoundingTiesToEven) {
     EXPECT_DOUBLE_EQ(TValore(importo(1234567)).aReale(), 123.4567);
 }
 
-TEST(TValore, ComparesNumbersWithTextInTheLocale) {
-    Impostazioni italiane;
-    italiane.separatoreDecimale = ",";
+TEST(TValore, ComparesNumbersWithWholeNumberText) {
     const TValore trecentosessantasei(std::string("366"));
-    EXPECT_TRUE(minore(TValore(365.0), trecentosessantasei, italiane));
-    EXPECT_FALSE(minore(TValore(366.0), trecentosessantasei, italiane));
-    EXPECT_TRUE(minore(TValore(-365.0), trecentosessantasei, italiane));
-    EXPECT_TRUE(minore(TValore(-0.5), TValore(std::string("0")), italiane));
-    EXPECT_FALSE(minore(TValore(0.0), TValore(std::string("0")), italiane));
-    EXPECT_TRUE(minore(TValore(365.5), TValore(std::string("365,75")), italiane));
+    EXPECT_TRUE(minore(TValore(365.0), trecentosessantasei));
+    EXPECT_FALSE(minore(TValore(366.0), trecentosessantasei));
+    EXPECT_TRUE(minore(TValore(-365.0), trecentosessantasei));
+    EXPECT_TRUE(minore(TValore(365.999), trecentosessantasei));
+    EXPECT_TRUE(minore(TValore(-0.5), TValore(std::string("0"))));
+    EXPECT_FALSE(minore(TValore(0.0), TValore(std::string("0"))));
+    EXPECT_FALSE(minore(TValore(-0.0), TValore(std::string("0"))));
+    // The formulas compare with no other text: anything but a whole number is a programming error.
+    EXPECT_THROW(minore(TValore(365.5), TValore(std::string("365,75"))), std::logic_error);
+    EXPECT_THROW(minore(TValore(365.5), TValore(std::string(""))), std::logic_error);
 }
 
 struct CasoTesto {
