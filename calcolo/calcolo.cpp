@@ -21,6 +21,12 @@ const TValore mille = std::int32_t{1000};
 constexpr float giorniAnnoPerCento = 36500.0f;
 constexpr float giorniAnnoPerCentoMillesimi = 36.5f;
 
+// The first check of an amount field: empty, or the text "0" byte for byte (so "0,0" passes).
+void richiediImporto(const std::string& testo, const char* seVuoto, const char* seZero) {
+    if (testo.empty()) throw Errore(seVuoto);
+    if (testo == "0") throw Errore(seZero);
+}
+
 // An amount times a factor, taken on the scaled value and rounded back to an amount.
 TImporto importoPer(Esteso importoScalato, float fattore) {
     return TImporto{aIntero64(prodotto(importoScalato, fattore))};
@@ -39,14 +45,17 @@ TDataGiorno Calcolo::leggiData(const std::string& testo) const {
     return parseData(testo, impostazioni, annoDelComando_);
 }
 
-void Calcolo::bcalcolaClick(Campi& campi) {
+void Calcolo::iniziaComando() {
     annoDelComando_ = annoCorrente();
     azzeraEccezioni();
-    if (campi.Einiziale.empty()) throw Errore("Inserire un importo nel campo Versamento iniziale");
-    if (campi.Einiziale == "0") throw Errore("Inserire un importo maggiore di zero");
-    if (campi.Efinale.empty()) throw Errore("Inserire un importo nel campo Montante finale");
-    if (campi.Efinale == "0")
-        throw Errore("L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0");
+}
+
+void Calcolo::bcalcolaClick(Campi& campi) {
+    iniziaComando();
+    richiediImporto(campi.Einiziale, "Inserire un importo nel campo Versamento iniziale",
+                    "Inserire un importo maggiore di zero");
+    richiediImporto(campi.Efinale, "Inserire un importo nel campo Montante finale",
+                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0");
     if (campi.Edatai == dataVuota) throw Errore("Inserire una data valida per il versamento iniziale");
     if (campi.Edataf == dataVuota) throw Errore("Inserire una data valida per il versamento finale");
 
@@ -156,10 +165,9 @@ void Calcolo::interessecompostosemplice() {
 }
 
 void Calcolo::BInserisciClick(Campi& campi) {
-    annoDelComando_ = annoCorrente();
-    azzeraEccezioni();
-    if (campi.Emovimento.empty()) throw Errore("Inserire un importo nel campo previsto");
-    if (campi.Emovimento == "0") throw Errore("Inserire un importo maggiore o minore di zero");
+    iniziaComando();
+    richiediImporto(campi.Emovimento, "Inserire un importo nel campo previsto",
+                    "Inserire un importo maggiore o minore di zero");
     if (campi.Emovimentodata == dataVuota) throw Errore("Inserire una data valida");
 
     importomovimento = leggiImporto(campi.Emovimento);

@@ -73,6 +73,8 @@ private:
     // The clock is read once per command, not for every date of a long movement list.
     int annoDelComando_ = 0;
 
+    // What both commands do first: read the clock and clear the floating-point flags.
+    void iniziaComando();
     TImporto leggiImporto(const std::string& testo) const;
     TDataGiorno leggiData(const std::string& testo) const;
 };
