@@ -39,14 +39,34 @@ std::size_t cambiDiSegno(const std::vector<Flusso>& flussi) {
     return cambi;
 }
 
+// exp(x) for the step from one flow to the next. Within a double's range the double exponential
+// is a few times cheaper than the extended one, and a step's rounding only nudges u by an ulp.
+long double fattoreDiPasso(long double x) {
+    if (std::fabs(x) < 700) return std::exp(static_cast<double>(x));
+    return std::exp(x);
+}
+
+// The flows in time order, each with its distance from the one before: exp(−u·s) is carried from
+// one flow to the next by one multiplication, and the factor is worked out again only when the
+// distance changes (daily flows mostly share one), instead of one exponential per flow.
 struct ValoreAttuale {
     std::vector<long double> importi;
-    std::vector<long double> distanze;  // days ÷ the farthest flow's days, in [−1, 1]
+    long double primaDistanza = 0;   // of the first flow, days ÷ the farthest flow's days
+    std::vector<long double> passi;  // from each flow to the next, in the same unit
 
     long double operator()(long double u) const {
-        long double totale = 0;
-        for (std::size_t i = 0; i < importi.size(); ++i)
-            totale += importi[i] * std::exp(-u * distanze[i]);
+        long double peso = std::exp(-u * primaDistanza);
+        long double totale = importi.front() * peso;
+        long double passo = std::numeric_limits<long double>::quiet_NaN();
+        long double fattore = 1;
+        for (std::size_t i = 1; i < importi.size(); ++i) {
+            if (passi[i - 1] != passo) {
+                passo = passi[i - 1];
+                fattore = fattoreDiPasso(-u * passo);
+            }
+            peso *= fattore;
+            totale += importi[i] * peso;
+        }
         return totale;
     }
 };
@@ -56,10 +76,10 @@ int segno(long double x) {
 }
 
 // The points where the scan looks for a change of sign: dense near a rate of zero, sparser
-// towards the extremes (u = sinh of an even step). A very long list gets fewer points, so that
-// the scan stays within a few hundred million terms.
+// towards the extremes (u = sinh of an even step). A very long list of distinct days gets fewer
+// points, so that the scan stays within some twenty million terms (a second or so).
 std::vector<long double> puntiDiRicerca(std::size_t flussi) {
-    const std::size_t richiesti = std::clamp<std::size_t>(400'000'000 / std::max<std::size_t>(flussi, 1), 200, 4000);
+    const std::size_t richiesti = std::clamp<std::size_t>(20'000'000 / std::max<std::size_t>(flussi, 1), 64, 4000);
     const auto meta = static_cast<std::int64_t>(richiesti / 2);
     const long double passo = std::asinh(limiteU) / static_cast<long double>(meta);
     std::vector<long double> punti;
@@ -116,9 +136,11 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti) {
     for (const Flusso& f : flussi)
         lontano = std::max(lontano, std::fabs(static_cast<long double>(f.giorni)));
     ValoreAttuale f;
-    for (const Flusso& flusso : flussi) {
-        f.importi.push_back(flusso.importo);
-        f.distanze.push_back(flusso.giorni / lontano);
+    f.primaDistanza = flussi.front().giorni / lontano;
+    for (std::size_t i = 0; i < flussi.size(); ++i) {
+        f.importi.push_back(flussi[i].importo);
+        // From the days, so that equal distances give equal steps to the last bit.
+        if (i) f.passi.push_back((flussi[i].giorni - flussi[i - 1].giorni) / lontano);
     }
 
     // u is ln(1 + r) times the farthest flow's years.
