@@ -7,7 +7,7 @@
 #include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
-#include "app/impostazionilocali.h"
+#include "localeqt/impostazionilocali.h"
 #include "app/mostraerrore.h"
 #include "ui_formcalcolo.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/campodata.h"
 #include "app/formcalcolo.h"
-#include "app/impostazionilocali.h"
+#include "localeqt/impostazionilocali.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
 

@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "app/impostazionilocali.h"
+#include "localeqt/impostazionilocali.h"
 
 morvela::Impostazioni impostazioniItaliane()
 {

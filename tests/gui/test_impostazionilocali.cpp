@@ -1,7 +1,7 @@
 // Locale settings read from Qt locales, and the defaults of the C locale.
 #include <QTest>
 
-#include "app/impostazionilocali.h"
+#include "localeqt/impostazionilocali.h"
 
 class TestImpostazioniLocali : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 // Maps a QLocale onto the few settings the calculation needs. Separators are taken from the
 // short date and time patterns: the first character that is neither a letter nor a blank.
-#include "app/impostazionilocali.h"
+#include "localeqt/impostazionilocali.h"
 
 namespace {
 
