@@ -8,6 +8,7 @@
 
 #include "calcolo/calcolo.h"
 #include "tests/core/messaggiodi.h"
+#include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
@@ -136,15 +137,11 @@ TEST_F(Calcola, TimeTypedIntoTheDateListGivesFractionalDays) {
     EXPECT_EQ(calcolo.basesemplice, TImporto{456250});  // (100 × 182,5 + 150 × 182,5) ÷ 1000
 }
 
-struct CasoErrore {
-    const char* nome;
+struct CasoErrore : Riga {
     Campi campi;
     const char* messaggio;
 };
 
-void PrintTo(const CasoErrore& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::string dataf,
               std::vector<std::string> importi = {}, std::vector<std::string> date = {}) {
@@ -208,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "'1000000000000000' is not a valid floating point value"},
         CasoErrore{"CapitaleMedioZero", campiDi("100", "01/01/2025", "110", "01/01/2026", {"-100"}, {"01/01/2025"}),
                    "Floating point division by zero"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
 TEST_F(Calcola, FailureKeepsWhatWasComputedBeforeIt) {
     principale("100", "01/01/2025", "110", "01/01/2025");
@@ -239,8 +236,7 @@ TEST_F(Inserisci, AppendsTheMovementRoundedAndKeepsTheFields) {
     EXPECT_EQ(campi.Emovimentodata, "31/12/2030");
 }
 
-struct CasoRifiuto {
-    const char* nome;
+struct CasoRifiuto : Riga {
     const char* datai;
     const char* importo;
     const char* data;
@@ -276,12 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRifiuto{"PrimaDellIniziale", "01/01/2025", "5", "31/12/2024",
                     "Inserire una data posteriore alla data del versamento iniziale"},
         CasoRifiuto{"InizialeNonScritta", "  /  /    ", "5", "02/01/2025", "'  /  /    ' is not a valid date and time"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
 // A movement written into the list must be read back as the same date, whatever the locale's
 // order: on a month-first locale 5 March must not come back as 3 May.
-struct CasoOrdine {
-    const char* nome;
+struct CasoOrdine : Riga {
     const char* formato;
     const char* separatore;
     const char* iniziale;
@@ -315,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Ordini, InserisciPoiCalcola,
                          ::testing::Values(CasoOrdine{"GiornoPrima", "dd/mm/yyyy", "/", "01/01/2025", "02/07/2025", "01/01/2026"},
                                            CasoOrdine{"MesePrima", "m/d/yy", "/", "01/01/2025", "07/02/2025", "01/01/2026"},
                                            CasoOrdine{"AnnoPrima", "yyyy-mm-dd", "-", "2025-01-01", "2025-07-02", "2026-01-01"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         nomeRiga);
 
 }  // namespace
 }  // namespace morvela

@@ -13,6 +13,7 @@
 #include "calcolo/datagiorno.h"
 #include "calcolo/errore.h"
 #include "tests/core/messaggiodi.h"
+#include "tests/core/riga.h"
 #include "calcolo/impostazioni.h"
 
 namespace morvela {
@@ -35,13 +36,7 @@ std::string messaggioPer(const std::string& testo) {
     return "'" + testo + "' is not a valid date and time";
 }
 
-template <typename Caso>
-std::string nomeDelCaso(const testing::TestParamInfo<Caso>& info) {
-    return info.param.nome;
-}
-
-struct CasoOrdine {
-    const char* nome;
+struct CasoOrdine : Riga {
     const char* formato;
     OrdineData atteso;
 };
@@ -63,17 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoOrdine{"era_prima", "gg ee/MM/dd", OrdineData::AnnoMeseGiorno},
                     CasoOrdine{"nessuna_lettera_mese_prima", "##", OrdineData::MeseGiornoAnno},
                     CasoOrdine{"vuoto_mese_prima", "", OrdineData::MeseGiornoAnno}),
-    nomeDelCaso<CasoOrdine>);
+    nomeRiga);
 
-struct CasoValido {
-    const char* nome;
+struct CasoValido : Riga {
     const Impostazioni* impostazioni;
     const char* testo;
     double atteso;
     int anno = annoCorrente;
 };
 
-void PrintTo(const CasoValido& caso, std::ostream* os) { *os << '"' << caso.testo << '"'; }
 
 class DataValidaTest : public testing::TestWithParam<CasoValido> {};
 
@@ -141,16 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                    giorno5Marzo2026},
         CasoValido{"largo_spazi_e_separatore_finale", &separatoreLargo, "5 ．3 ．2026 ．",
                    giorno5Marzo2026}),
-    nomeDelCaso<CasoValido>);
+    nomeRiga);
 
-struct CasoErrato {
-    const char* nome;
+struct CasoErrato : Riga {
     const Impostazioni* impostazioni;
     const char* testo;
     int anno = annoCorrente;
 };
 
-void PrintTo(const CasoErrato& caso, std::ostream* os) { *os << '"' << caso.testo << '"'; }
 
 class DataErrataTest : public testing::TestWithParam<CasoErrato> {};
 
@@ -206,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErrato{"largo_separatore_troncato", &separatoreLargo,
                    "05\xEF\xBC"
                    "03．2026"}),
-    nomeDelCaso<CasoErrato>);
+    nomeRiga);
 
 TEST(DataErrataMessaggio, RiportaIlTestoTraApostrofi) {
     EXPECT_EQ(messaggioDi([] { parseData("32/01/2026", italiane, annoCorrente); }),
@@ -214,13 +205,11 @@ TEST(DataErrataMessaggio, RiportaIlTestoTraApostrofi) {
 }
 
 // Texts no date field can produce: each is read once, left to right, without trouble.
-struct CasoOstile {
-    std::string nome;
+struct CasoOstile : Riga {
     std::string testo;
     std::optional<double> atteso;  // empty when the text must be refused
 };
 
-void PrintTo(const CasoOstile& caso, std::ostream* os) { *os << caso.nome; }
 
 class DataOstileTest : public testing::TestWithParam<CasoOstile> {};
 
@@ -256,10 +245,9 @@ std::vector<CasoOstile> casiOstili() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, DataOstileTest, testing::ValuesIn(casiOstili()),
-                         nomeDelCaso<CasoOstile>);
+                         nomeRiga);
 
-struct CasoTesto {
-    const char* nome;
+struct CasoTesto : Riga {
     const Impostazioni* impostazioni;
     double giorni;
     const char* atteso;
@@ -286,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"prima_del_1900_con_ora", &italiane, -1.25, "28/12/1899"},
         CasoTesto{"anno_1_in_quattro_cifre", &italiane, -693593, "01/01/0001"},
         CasoTesto{"ultimo_giorno_9999", &italiane, 2958465, "31/12/9999"}),
-    nomeDelCaso<CasoTesto>);
+    nomeRiga);
 
 TEST(DataATestoFuoriScala, RifiutaGiorniSenzaData) {
     for (const double giorni : {-693594.0, 2958466.0, std::numeric_limits<double>::quiet_NaN(),
@@ -299,8 +287,7 @@ TEST(DataATestoFuoriScala, RifiutaGiorniSenzaData) {
 // What Inserisci writes into the list of dates must read back as the same day, whatever the
 // order of the locale. Years below 100 are left out: the parse moves them into the current
 // century by design.
-struct CasoLocale {
-    const char* nome;
+struct CasoLocale : Riga {
     const Impostazioni* impostazioni;
 };
 
@@ -325,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Locali, AndataERitornoTest,
                                          CasoLocale{"mese_prima", &americane},
                                          CasoLocale{"anno_prima", &annoPrima},
                                          CasoLocale{"separatore_multibyte", &separatoreLargo}),
-                         nomeDelCaso<CasoLocale>);
+                         nomeRiga);
 
 TEST(AnnoDellOrologio, ConcordaConLAnnoUtcEntroUno) {
     namespace cr = std::chrono;

@@ -12,6 +12,7 @@
 
 #include "calcolo/errore.h"
 #include "tests/core/messaggiodi.h"
+#include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
@@ -33,16 +34,12 @@ std::string messaggio(const std::string& testo) {
 }
 
 // One typed text and what it must read as; no value means the parse must refuse it.
-struct CasoLettura {
-    const char* nome;
+struct CasoLettura : Riga {
     std::string testo;
     std::string separatore;
     std::optional<std::int64_t> scalato;
 };
 
-void PrintTo(const CasoLettura& caso, std::ostream* os) { *os << caso.nome; }
-
-std::string nomeCaso(const testing::TestParamInfo<CasoLettura>& info) { return info.param.nome; }
 
 class LetturaImporto : public testing::TestWithParam<CasoLettura> {};
 
@@ -75,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"PuntoAmericano", "12.5", ".", 125000},
         CasoLettura{"PuntoDaSolo", ".", ".", 0},
         CasoLettura{"SeparatoreDiDueByte", "12\xD9\xAB" "5", separatoreArabo, 125000}),
-    nomeCaso);
+    nomeRiga);
 
 INSTANTIATE_TEST_SUITE_P(
     Rifiutati, LetturaImporto,
@@ -101,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"CifraNonAscii", "\xEF\xBC\x95", ",", std::nullopt},
         CasoLettura{"MetaSeparatoreDiDueByte", "12\xD9" "5", separatoreArabo, std::nullopt},
         CasoLettura{"VirgolaConSeparatoreDiDueByte", "12,5", separatoreArabo, std::nullopt}),
-    nomeCaso);
+    nomeRiga);
 
 INSTANTIATE_TEST_SUITE_P(
     PariPiuVicino, LetturaImporto,
@@ -117,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"RiportoNegliInteri", "9,99995", ",", 100000},
         CasoLettura{"MetaDopoUnoSpostamento", "25E-5", ",", 2},
         CasoLettura{"MetaConIlPunto", "0.00015", ".", 2}),
-    nomeCaso);
+    nomeRiga);
 
 INSTANTIATE_TEST_SUITE_P(
     Limiti, LetturaImporto,
@@ -133,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         CasoLettura{"VentiCifreScalate", "9999999999999999", ",", std::nullopt},
         CasoLettura{"MoltissimeCifre", "123456789012345678901234567890", ",", std::nullopt}),
-    nomeCaso);
+    nomeRiga);
 
 INSTANTIATE_TEST_SUITE_P(
     Esponenti, LetturaImporto,
@@ -162,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"DecimaliNellEsponente", "5E3,5", ",", std::nullopt},
         CasoLettura{"BlankPrimaDellEsponente", "5 E3", ",", std::nullopt},
         CasoLettura{"BlankNellEsponente", "5E 3", ",", std::nullopt}),
-    nomeCaso);
+    nomeRiga);
 
 TEST(LetturaImportoSpeciale, ByteNulloRifiutato) {
     const Impostazioni italiane = conSeparatore(",");
@@ -188,14 +185,12 @@ TEST(LetturaImportoSpeciale, TestiDiCentomilaCaratteri) {
     EXPECT_THROW(parseImporto(std::string(100000, ' '), italiane), Errore);
 }
 
-struct CasoTesto {
-    const char* nome;
+struct CasoTesto : Riga {
     std::int64_t scalato;
     std::string separatore;
     std::string testo;
 };
 
-void PrintTo(const CasoTesto& caso, std::ostream* os) { *os << caso.nome; }
 
 class TestoImporto : public testing::TestWithParam<CasoTesto> {};
 
@@ -220,14 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"IlPiuPiccolo", minimo, ",", "-922337203685477,5808"},
         CasoTesto{"PuntoAmericano", 125000, ".", "12.5"},
         CasoTesto{"SeparatoreDiDueByte", 125000, separatoreArabo, "12\xD9\xAB" "5"}),
-    [](const testing::TestParamInfo<CasoTesto>& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
-struct CasoAndataRitorno {
-    const char* nome;
+struct CasoAndataRitorno : Riga {
     std::int64_t scalato;
 };
 
-void PrintTo(const CasoAndataRitorno& caso, std::ostream* os) { *os << caso.nome; }
 
 class AndataRitorno : public testing::TestWithParam<CasoAndataRitorno> {};
 
@@ -255,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAndataRitorno{"IlPiuPiccolo", minimo},
         CasoAndataRitorno{"UnoSottoIlPiuGrande", massimo - 1},
         CasoAndataRitorno{"UnoSopraIlPiuPiccolo", minimo + 1}),
-    [](const testing::TestParamInfo<CasoAndataRitorno>& info) {
-        return std::string(info.param.nome);
-    });
+    nomeRiga);
 
 }  // namespace
 }  // namespace morvela

@@ -8,13 +8,15 @@
 #include <utility>
 
 #include "math387/potenzareale.h"
+#include "tests/core/riga.h"
 
+using morvela::nomeRiga;
 using morvela::PotenzaReale;
+using morvela::Riga;
 
 namespace {
 
-struct CasoPotenza {
-    const char* nome;
+struct CasoPotenza : Riga {
     double base;
     double esponente;
 };
@@ -41,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Potenze, PotenzaContro,
                                            CasoPotenza{"BaseMinoreDiUno", 0.75, 12.5},
                                            CasoPotenza{"UnGiorno", 1.0001, 365.0},
                                            CasoPotenza{"EsponenteGrande", 1.5, 1000.0}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         nomeRiga);
 
 TEST(PotenzaReale, ExactCorners) {
     for (double esponente : {0.5, 365.0, -1.0, 1e6, 0.0}) EXPECT_EQ(PotenzaReale(1.0, esponente), 1.0L) << esponente;

@@ -11,6 +11,7 @@
 #include "calcolo/errore.h"
 #include "calcolo/valore.h"
 #include "tests/core/messaggiodi.h"
+#include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
@@ -19,15 +20,11 @@ TImporto importo(std::int64_t scalato) {
     return TImporto{scalato};
 }
 
-struct CasoOperazione {
-    const char* nome;
+struct CasoOperazione : Riga {
     std::function<TValore()> operazione;
     TValore atteso;
 };
 
-void PrintTo(const CasoOperazione& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 class Operazioni : public ::testing::TestWithParam<CasoOperazione> {};
 
@@ -60,17 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Whole amounts still give a plain ratio, never an amount.
         CasoOperazione{"ImportoDivisoImporto", [] { return TValore(importo(2000000)) / TValore(importo(1000000)); }, TValore(2.0)},
         CasoOperazione{"DataMenoData", [] { return TValore(TDataGiorno{46022}) - TValore(TDataGiorno{45657}); }, TValore(365.0)}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
-struct CasoGuasto {
-    const char* nome;
+struct CasoGuasto : Riga {
     std::function<TValore()> operazione;
     const char* messaggio;
 };
 
-void PrintTo(const CasoGuasto& c, std::ostream* os) {
-    *os << c.nome;
-}
 
 class Guasti : public ::testing::TestWithParam<CasoGuasto> {};
 
@@ -91,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuasto{"ProdottoFuoriScala", [] { return TValore(importo(9223372036854775807)) * TValore(2.0); },
                    "Invalid floating point operation"},
         CasoGuasto{"DoubleInImportoFuoriScala", [] { return TValore(TValore(1e15).aImporto()); }, "Invalid floating point operation"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
 TEST(TValore, UnderflowIsNoFault) {
     const double denormale = std::get<double>((TValore(1e-310) / TValore(std::int32_t{1000})).contenuto());
@@ -121,8 +114,7 @@ TEST(TValore, ComparesNumbersWithWholeNumberText) {
     EXPECT_THROW(minore(TValore(365.5), TValore(std::string(""))), std::logic_error);
 }
 
-struct CasoTesto {
-    const char* nome;
+struct CasoTesto : Riga {
     double valore;
     const char* punto;
     const char* virgola;
@@ -151,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTesto{"QuindiciCifre", 123456789012345.0, "123456789012345", "123456789012345"},
                       CasoTesto{"SediciCifre", 1234567890123456.0, "1.23456789012346E+15", "1,23456789012346E+15"},
                       CasoTesto{"MenoCento", -100, "-100", "-100"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
 }  // namespace
 }  // namespace morvela
