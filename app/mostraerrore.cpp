@@ -7,9 +7,8 @@
 
 QString testoErrore(const QString& messaggio)
 {
-    if (!messaggio.isEmpty() && messaggio.back().unicode() > u'.')
-        return messaggio + u'.';
-    return messaggio;
+    // The rule is the calculation's, shared with the command-line program.
+    return QString::fromStdString(morvela::testoErrore(messaggio.toStdString()));
 }
 
 void mostraErrore(QWidget* finestra, const QString& messaggio)
