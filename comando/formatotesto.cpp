@@ -1,0 +1,87 @@
+// Columns are aligned by characters, not bytes: the captions hold "×", "÷" and accented letters.
+#include "comando/formatotesto.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "calcolo/testidettaglio.h"
+
+namespace morvela::comando {
+
+namespace {
+
+std::size_t caratteri(std::string_view testo) {
+    // Every UTF-8 character has exactly one byte that is not a continuation byte (10xxxxxx).
+    return static_cast<std::size_t>(
+        std::count_if(testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string riempito(const std::string& testo, std::size_t larghezza, bool aDestra) {
+    const std::string spazi(larghezza - std::min(larghezza, caratteri(testo)), ' ');
+    return aDestra ? spazi + testo : testo + spazi;
+}
+
+using Righe = std::vector<std::vector<std::string>>;
+
+void allarga(std::vector<std::size_t>& larghezze, const std::vector<std::string>& riga) {
+    larghezze.resize(std::max(larghezze.size(), riga.size()));
+    for (std::size_t i = 0; i < riga.size(); ++i) larghezze[i] = std::max(larghezze[i], caratteri(riga[i]));
+}
+
+// One row of a table indented by two blanks: the first column to the left, the others (figures
+// and dates) to the right, two blanks between columns.
+std::string linea(const std::vector<std::string>& riga, const std::vector<std::size_t>& larghezze) {
+    std::string testo;
+    for (std::size_t i = 0; i < riga.size(); ++i) testo += "  " + riempito(riga[i], larghezze[i], i > 0);
+    testo.erase(testo.find_last_not_of(' ') + 1);
+    return testo + '\n';
+}
+
+Righe righeDi(const std::vector<Coppia>& coppie) {
+    Righe righe;
+    for (const auto& [nome, valore] : coppie) righe.push_back({nome, valore});
+    return righe;
+}
+
+}  // namespace
+
+void FormatoTesto::file(const EsitoFile& esito) {
+    if (piuFile_) scrivi((primo_ ? "File: " : "\nFile: ") + esito.nome + '\n');
+    primo_ = false;
+    if (esito.dettaglio) {
+        scriviDettaglio(*esito.dettaglio);
+        return;
+    }
+    scrivi("Periodo: " + esito.periodo + "\nSemplice: " + esito.semplice + "\nComposto: " + esito.composto + '\n');
+}
+
+void FormatoTesto::scriviTabella(const Righe& righe, const std::vector<std::string>& intestazione) {
+    std::vector<std::size_t> larghezze;
+    allarga(larghezze, intestazione);
+    for (const auto& riga : righe) allarga(larghezze, riga);
+    if (!intestazione.empty()) scrivi(linea(intestazione, larghezze));
+    // Row by row: the stretches of a long file would make one very long text.
+    for (const auto& riga : righe) scrivi(linea(riga, larghezze));
+}
+
+void FormatoTesto::scriviDettaglio(const Dettaglio& dettaglio) {
+    const TestiDettaglio testi = testiDettaglio(dettaglio, impostazioni_);
+    scrivi("Dati\n");
+    scriviTabella(righeDi(testi.ingressi));
+    scrivi("\nTratti\n");
+    scriviTabella(testi.tratti, testi.intestazioni);
+    scrivi("\nTotali\n");
+    scriviTabella(righeDi(testi.totali));
+
+    scrivi("\nRisultati\n");
+    for (const VoceRisultato& voce : testi.risultati) {
+        scrivi("  " + voce.nome + ": " + voce.valore + "\n    " + voce.descrizione + "\n    " + voce.formula + '\n');
+        if (!voce.nota.empty()) scrivi("    " + voce.nota + '\n');
+    }
+
+    if (testi.avvertenze.empty()) return;
+    scrivi("\nAvvertenze\n");
+    for (const std::string& avvertenza : testi.avvertenze) scrivi("  - " + avvertenza + '\n');
+}
+
+}  // namespace morvela::comando

@@ -1,0 +1,31 @@
+// The default output: the three results with their captions, or with --dettaglio the whole
+// breakdown as aligned text. With several files each block starts with the file's name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "comando/formato.h"
+
+namespace morvela::comando {
+
+class FormatoTesto : public Formato {
+public:
+    FormatoTesto(std::FILE* uscita, bool dettaglio, bool piuFile, const Impostazioni& impostazioni)
+        : Formato(uscita), dettaglio_(dettaglio), piuFile_(piuFile), impostazioni_(impostazioni) {}
+
+    bool serveDettaglio() const override { return dettaglio_; }
+    void file(const EsitoFile& esito) override;
+
+private:
+    void scriviDettaglio(const Dettaglio& dettaglio);
+    void scriviTabella(const std::vector<std::vector<std::string>>& righe,
+                       const std::vector<std::string>& intestazione = {});
+
+    bool dettaglio_;
+    bool piuFile_;
+    Impostazioni impostazioni_;
+    bool primo_ = true;
+};
+
+}  // namespace morvela::comando

@@ -1,0 +1,54 @@
+// The reader of an investment file: one cash flow per line, "data;importo" (a tab works as the
+// separator too); the first line is the initial deposit, the last the final value, the lines
+// between are the movements. It fills the fields the window fills, with the texts exactly as
+// they stand between the separators, and checks nothing the calculation checks itself.
+// It takes the bytes in pieces as they arrive, so a file is never held whole beside the lists.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calcolo/campi.h"
+
+namespace morvela {
+
+// A line the reader refuses: its number (from 1) and why, in Italian.
+class ErroreRiga : public std::runtime_error {
+public:
+    ErroreRiga(std::size_t riga, const std::string& motivo) : std::runtime_error(motivo), riga_(riga) {}
+
+    std::size_t riga() const { return riga_; }
+
+private:
+    std::size_t riga_;
+};
+
+class LettoreFile {
+public:
+    // Reserves the movement lists for about this many lines (a guess from the file's size):
+    // the lists then never move while they grow, and room not used is never touched.
+    void riserva(std::size_t righe);
+
+    // The next bytes of the file; a line may run across pieces. Throws ErroreRiga.
+    void leggi(std::string_view pezzo);
+
+    // The end of the file: the fields as the window would hold them. With no line the amount
+    // fields stay empty and with one line the final value's do, for the calculation to refuse
+    // as the window does. Throws ErroreRiga when it refuses a last line without a line end.
+    Campi fine();
+
+private:
+    void riga(std::string_view testo);
+
+    Campi campi_;
+    std::string inSospeso_;  // the start of a line whose end has not arrived yet
+    std::size_t righe_ = 0;  // lines seen so far, skipped ones included
+    std::size_t flussi_ = 0; // lines that held a cash flow
+    // The latest cash flow: it becomes a movement when another follows, the final value if not.
+    std::string ultimaData_;
+    std::string ultimoImporto_;
+};
+
+}  // namespace morvela

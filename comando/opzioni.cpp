@@ -1,0 +1,78 @@
+// Options are long only, as the window's users type few of them and scripts read long ones best.
+#include "comando/opzioni.h"
+
+#include "versione/versione.h"
+
+namespace morvela::comando {
+
+namespace {
+
+TipoFormato formatoDi(const std::string& nome) {
+    if (nome == "csv") return TipoFormato::Csv;
+    if (nome == "json") return TipoFormato::Json;
+    throw ErroreUso("formato sconosciuto: '" + nome + "' (csv o json)");
+}
+
+}  // namespace
+
+Opzioni leggiOpzioni(const std::vector<std::string>& argomenti) {
+    Opzioni opzioni;
+    bool soloFile = false;
+    for (std::size_t i = 0; i < argomenti.size(); ++i) {
+        const std::string& argomento = argomenti[i];
+        if (soloFile || argomento == "-" || !argomento.starts_with("-")) {
+            opzioni.file.push_back(argomento);
+            continue;
+        }
+        const std::size_t uguale = argomento.find('=');
+        const std::string nome = argomento.substr(0, uguale);
+        // The value of an option that takes one, after "=" or as the next argument.
+        const auto valore = [&]() -> std::string {
+            if (uguale != std::string::npos) return argomento.substr(uguale + 1);
+            if (i + 1 == argomenti.size()) throw ErroreUso("l'opzione " + nome + " richiede un valore");
+            return argomenti[++i];
+        };
+        const auto senzaValore = [&](bool& interruttore) {
+            if (uguale != std::string::npos) throw ErroreUso("l'opzione " + nome + " non vuole un valore");
+            interruttore = true;
+        };
+        if (argomento == "--") soloFile = true;
+        else if (nome == "--help") senzaValore(opzioni.aiuto);
+        else if (nome == "--version") senzaValore(opzioni.versione);
+        else if (nome == "--dettaglio") senzaValore(opzioni.dettaglio);
+        else if (nome == "--formato") opzioni.formato = formatoDi(valore());
+        else if (nome == "--locale") opzioni.locale = valore();
+        else throw ErroreUso("opzione sconosciuta: " + nome);
+    }
+    if (opzioni.file.empty()) opzioni.file.push_back("-");
+    return opzioni;
+}
+
+std::string testoAiuto() {
+    return "Uso: morvela-calcola [OPZIONI] [FILE...]\n"
+           "Calcola il rendimento di un investimento per ogni FILE, come la finestra di Morvela.\n"
+           "Senza FILE, o con FILE uguale a -, legge lo standard input.\n"
+           "\n"
+           "Ogni riga è un flusso, data;importo (o data e importo separati da una tabulazione):\n"
+           "la prima è il versamento iniziale, l'ultima il montante finale e quelle in mezzo\n"
+           "i movimenti, positivi i versamenti e negativi i prelievi. Le righe vuote e quelle\n"
+           "che iniziano con # sono saltate.\n"
+           "\n"
+           "Opzioni:\n"
+           "  --dettaglio        il dettaglio del calcolo: tratti, totali, rendimento cumulato,\n"
+           "                     tasso di rendimento e avvertenze\n"
+           "  --formato FORMATO  csv (separato da punto e virgola) o json, per i programmi\n"
+           "  --locale NOME      numeri e date nel formato del locale NOME (per esempio it_IT);\n"
+           "                     senza, quello dell'ambiente (LC_ALL, LC_NUMERIC, LC_TIME, LANG)\n"
+           "  --help             mostra questo aiuto ed esce\n"
+           "  --version          mostra la versione ed esce\n"
+           "\n"
+           "Stato d'uscita: 0 se ogni file è stato calcolato, 1 se qualche file non lo è stato,\n"
+           "2 se la riga di comando è errata.\n";
+}
+
+std::string testoVersione() {
+    return "morvela-calcola (Morvela) " MORVELA_VERSIONE "\n";
+}
+
+}  // namespace morvela::comando
