@@ -51,16 +51,39 @@ private slots:
         QVERIFY(visto.modaleApplicazione);
     }
 
+    // A command runs once, up to the step that throws: what follows that step is abandoned and
+    // the message shown. The row without an exception shows the step after it does run otherwise.
+    void eccezioneFermataEMostrata_data()
+    {
+        QTest::addColumn<QString>("eccezione");
+        QTest::addColumn<QStringList>("passi");
+        QTest::addColumn<QStringList>("testi");
+        QTest::newRow("errore del calcolo") << "Errore" << QStringList{"prima"}
+                                            << QStringList{"Inserire una data valida."};
+        QTest::newRow("altra eccezione") << "runtime_error" << QStringList{"prima"} << QStringList{"guasto."};
+        QTest::newRow("nessuna eccezione") << "" << QStringList{"prima", "dopo"} << QStringList{};
+    }
+
     void eccezioneFermataEMostrata()
     {
+        QFETCH(QString, eccezione);
+        QFETCH(QStringList, passi);
+        QFETCH(QStringList, testi);
+        const auto passo = [&] {
+            if (eccezione == "Errore")
+                throw morvela::Errore("Inserire una data valida");
+            if (eccezione == "runtime_error")
+                throw std::runtime_error("guasto");
+        };
         TChiudiModale chiudi;
-        bool dopo = false;
+        QStringList fatti;
         eseguiMostrandoErrori(nullptr, [&] {
-            throw morvela::Errore("Inserire una data valida");
-            dopo = true;
+            fatti << "prima";
+            passo();
+            fatti << "dopo";
         });
-        QVERIFY(!dopo);
-        QCOMPARE(chiudi.testi(), QStringList{"Inserire una data valida."});
+        QCOMPARE(fatti, passi);
+        QCOMPARE(chiudi.testi(), testi);
     }
 };
 
