@@ -4,15 +4,9 @@
 #include <string>
 
 #include "calcolo/calcolo.h"
+#include "tests/comune/impostazioniitaliane.h"
 
 namespace {
-
-morvela::Impostazioni italiane() {
-    morvela::Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ",";
-    impostazioni.formatoDataBreve = "dd/mm/yyyy";
-    return impostazioni;
-}
 
 morvela::Campi campiConMovimenti(int quanti) {
     morvela::Campi campi;
@@ -26,13 +20,13 @@ morvela::Campi campiConMovimenti(int quanti) {
         // Deposits and withdrawals alternate, so the capital stays near the initial deposit.
         campi.Mmovimento.push_back(i % 2 == 0 ? "25,5" : "-25,5");
         // Dates cycle through the period; their order does not matter to the cost.
-        campi.Mdata.push_back(morvela::dataATesto(morvela::TDataGiorno{36526.0 + i % 9000}, italiane()));
+        campi.Mdata.push_back(morvela::dataATesto(morvela::TDataGiorno{36526.0 + i % 9000}, impostazioniItaliane()));
     }
     return campi;
 }
 
 void BM_Calcola(benchmark::State& state) {
-    morvela::Calcolo calcolo{italiane()};
+    morvela::Calcolo calcolo{impostazioniItaliane()};
     morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         calcolo.bcalcolaClick(campi);

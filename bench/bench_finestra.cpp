@@ -4,26 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDate>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTextDocument>
 #include <memory>
 
 #include "app/campodata.h"
 #include "app/formcalcolo.h"
-#include "localeqt/impostazionilocali.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
+#include "tests/comune/impostazioniitaliane.h"
+#include "tests/comune/incolla.h"
 
 namespace {
-
-// The settings the window reads from an Italian system.
-morvela::Impostazioni italiane()
-{
-    return impostazioniDaLocale(QLocale(QLocale::Italian, QLocale::Italy));
-}
 
 // The lists as another program would put them on the clipboard, with Windows line ends.
 // Deposits and withdrawals alternate, so the capital stays near the initial deposit.
@@ -43,19 +36,10 @@ QString date(int quanti)
     return testo;
 }
 
-void incolla(TMemo* lista, const QString& testo)
-{
-    auto* dati = new QMimeData;
-    dati->setText(testo);
-    QApplication::clipboard()->setMimeData(dati);
-    lista->selectAll();
-    lista->paste();
-}
-
 // The main window with the four main fields filled and the two lists pasted in.
 class FinestraPiena {
 public:
-    explicit FinestraPiena(int movimenti) : finestra(italiane())
+    explicit FinestraPiena(int movimenti) : finestra(impostazioniItaliane())
     {
         finestra.findChild<QLineEdit*>(QStringLiteral("Einiziale"))->setText(QStringLiteral("10000"));
         finestra.findChild<TCampoData*>(QStringLiteral("Edatai"))->impostaTesto(QStringLiteral("01/01/2000"));
@@ -89,7 +73,7 @@ public:
 bool calcolabile(morvela::Campi campi, benchmark::State& state)
 {
     try {
-        morvela::Calcolo(italiane()).bcalcolaClick(campi);
+        morvela::Calcolo(impostazioniItaliane()).bcalcolaClick(campi);
     } catch (const morvela::Errore& errore) {
         state.SkipWithError(errore.what());
         return false;
@@ -103,7 +87,7 @@ void BM_CalcolaNucleo(benchmark::State& state)
     morvela::Campi campi = piena.campi();
     if (!calcolabile(campi, state))
         return;
-    morvela::Calcolo calcolo(italiane());
+    morvela::Calcolo calcolo(impostazioniItaliane());
     for (auto _ : state) {
         calcolo.bcalcolaClick(campi);
         benchmark::DoNotOptimize(campi.Label8);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "calcolo/impostazioni.h"
+#include "tests/comune/impostazioniitaliane.h"
 
 namespace morvela::fuzz {
 
@@ -11,8 +12,7 @@ inline Impostazioni impostazioniDa(std::uint8_t scelta) {
     Impostazioni impostazioni;  // American defaults: month first, "." for decimals
     switch (scelta % 3) {
     case 1:
-        impostazioni.separatoreDecimale = ",";
-        impostazioni.formatoDataBreve = "dd/mm/yyyy";
+        impostazioni = impostazioniItaliane();
         break;
     case 2:
         impostazioni.separatoreDecimale = ",";

@@ -7,23 +7,16 @@
 #include <vector>
 
 #include "calcolo/calcolo.h"
+#include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/messaggiodi.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
 
-Impostazioni italiane() {
-    Impostazioni i;
-    i.separatoreDecimale = ",";
-    i.separatoreData = "/";
-    i.formatoDataBreve = "dd/mm/yyyy";
-    return i;
-}
-
 class Calcola : public ::testing::Test {
 protected:
-    Calcolo calcolo{italiane(), [] { return 2026; }};
+    Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi;
 
     void principale(std::string iniziale, std::string datai, std::string finale, std::string dataf) {
@@ -158,7 +151,7 @@ Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::
 class CalcolaRifiuta : public ::testing::TestWithParam<CasoErrore> {};
 
 TEST_P(CalcolaRifiuta, WithTheMessageAndLeavesTheLabels) {
-    Calcolo calcolo{italiane(), [] { return 2026; }};
+    Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi = GetParam().campi;
     campi.Label5 = "a";
     campi.Label7 = "b";
@@ -247,7 +240,7 @@ class InserisciRifiuta : public ::testing::TestWithParam<CasoRifiuto> {};
 
 TEST_P(InserisciRifiuta, WithTheMessageAndAppendsNothing) {
     const auto& c = GetParam();
-    Calcolo calcolo{italiane(), [] { return 2026; }};
+    Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi;
     campi.Edatai = c.datai;
     campi.Emovimento = c.importo;

@@ -12,15 +12,15 @@
 
 #include "calcolo/datagiorno.h"
 #include "calcolo/errore.h"
+#include "calcolo/impostazioni.h"
+#include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/messaggiodi.h"
 #include "tests/core/riga.h"
-#include "calcolo/impostazioni.h"
 
 namespace morvela {
 namespace {
 
-// Italian settings have no morning or afternoon markers of their own.
-const Impostazioni italiane{",", "/", "dd/mm/yyyy", ":", "", ""};
+const Impostazioni italiane = impostazioniItaliane();
 const Impostazioni americane{};
 const Impostazioni annoPrima{".", "-", "yyyy-MM-dd", ".", "上午", "下午"};
 // U+FF0E, three bytes in UTF-8, whose first two bytes begin other characters too.

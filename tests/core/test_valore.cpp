@@ -10,6 +10,7 @@
 
 #include "calcolo/errore.h"
 #include "calcolo/valore.h"
+#include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/messaggiodi.h"
 #include "tests/core/riga.h"
 
@@ -124,9 +125,8 @@ class TestoRisultato : public ::testing::TestWithParam<CasoTesto> {};
 
 TEST_P(TestoRisultato, IsFifteenSignificantDigitsInTheLocale) {
     const auto& c = GetParam();
-    Impostazioni americane;
-    Impostazioni italiane;
-    italiane.separatoreDecimale = ",";
+    const Impostazioni americane;
+    const Impostazioni italiane = impostazioniItaliane();
     EXPECT_EQ(valoreATesto(TValore(c.valore), americane), c.punto);
     EXPECT_EQ(valoreATesto(TValore(c.valore), italiane), c.virgola);
 }

@@ -3,15 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QTest>
-
-#include "localeqt/impostazionilocali.h"
-
-morvela::Impostazioni impostazioniItaliane()
-{
-    return impostazioniDaLocale(QLocale(QLocale::Italian, QLocale::Italy));
-}
 
 QStringList TFinestraDiProva::etichette() const
 {

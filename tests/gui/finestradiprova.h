@@ -10,10 +10,7 @@
 #include "app/campodata.h"
 #include "app/formcalcolo.h"
 #include "app/memo.h"
-#include "calcolo/impostazioni.h"
-
-// The settings the window reads from an Italian system.
-morvela::Impostazioni impostazioniItaliane();
+#include "tests/comune/impostazioniitaliane.h"
 
 class TFinestraDiProva : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "localeqt/impostazionilocali.h"
+#include "tests/comune/impostazioniitaliane.h"
 
 class TestImpostazioniLocali : public QObject {
     Q_OBJECT
@@ -34,6 +35,19 @@ private slots:
         QCOMPARE(QString::fromStdString(i.separatoreData), separatoreData);
         QCOMPARE(QString::fromStdString(i.formatoDataBreve), ordine);
         QCOMPARE(QString::fromStdString(i.separatoreOra), separatoreOra);
+    }
+
+    // The tests, benchmarks and fuzz targets that need no window use these settings by hand.
+    void italianeComeLeLeggeLaFinestra()
+    {
+        const morvela::Impostazioni qt = impostazioniDaLocale(QLocale(QLocale::Italian, QLocale::Italy));
+        const morvela::Impostazioni aMano = impostazioniItaliane();
+        QCOMPARE(qt.separatoreDecimale, aMano.separatoreDecimale);
+        QCOMPARE(qt.separatoreData, aMano.separatoreData);
+        QCOMPARE(qt.formatoDataBreve, aMano.formatoDataBreve);
+        QCOMPARE(qt.separatoreOra, aMano.separatoreOra);
+        QCOMPARE(qt.simboloAM, aMano.simboloAM);
+        QCOMPARE(qt.simboloPM, aMano.simboloPM);
     }
 
     void marcatoriDelleOre()

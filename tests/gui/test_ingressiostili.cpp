@@ -3,10 +3,8 @@
 // and dates at their limits. Each case must end in results or in the calculation's own message,
 // and the window must hand the calculation exactly the texts the user sees. Italian settings.
 #include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -18,6 +16,7 @@
 #include "localeqt/impostazionilocali.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
+#include "tests/comune/incolla.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
 
@@ -93,23 +92,6 @@ Q_DECLARE_METATYPE(Ingressi)
 
 class TestIngressiOstili : public TFinestraDiProva {
     Q_OBJECT
-
-    // Replaces the field's text by pasting from the clipboard, as a user would.
-    static void incolla(QWidget* campo, const QString& testo)
-    {
-        auto* dati = new QMimeData;
-        dati->setText(testo);
-        QApplication::clipboard()->setMimeData(dati);
-        campo->setFocus(Qt::OtherFocusReason);
-        if (auto* riga = qobject_cast<QLineEdit*>(campo)) {
-            riga->selectAll();
-            riga->paste();
-        } else {
-            auto* lista = qobject_cast<TMemo*>(campo);
-            lista->selectAll();
-            lista->paste();
-        }
-    }
 
     void scrivi(const Ingressi& ingressi) const
     {
