@@ -58,7 +58,7 @@ struct Ingressi {
 };
 
 // What the calculation alone makes of the same texts: the three labels, or the message the box
-// shows.
+// shows. For the window and the calculation to agree on lists too long to work out by hand.
 QStringList dalNucleo(const Ingressi& ingressi)
 {
     morvela::Campi campi;
@@ -119,7 +119,8 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("atteso");
-        const QStringList conCinquanta = dalNucleo(conMovimento("50", "02/07/2025"));
+        // 100 on 01/01/2025, 50 more on 02/07/2025, 160 on 01/01/2026.
+        const QStringList conCinquanta{"7,99561840111619", "7,99561883899233", "7,99561840111618"};
         const QString lettere(centomila, u'x');
         const QString cifre(centomila, u'9');
         QTest::newRow("Einiziale zeri poi 100") << "Einiziale" << zeriPoi("100") << conCinquanta;
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(lista->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         QTest::qWait(20);
         const QTextBlock riga = lista->document()->firstBlock();
-        QVERIFY(riga.layout()->lineCount() > 1);
+        QCOMPARE_GT(riga.layout()->lineCount(), 1);
         QCOMPARE(riga.text().left(riga.layout()->lineAt(0).textLength()), QStringLiteral("02/07/2025 "));
     }
 
@@ -381,9 +382,13 @@ private slots:
         i.Einiziale = "100";
         i.Efinale = "-922337203685477,5809";
         QTest::newRow("finale oltre il minimo") << i << QStringList{importoNonValido(i.Efinale)};
-        i.Einiziale = "25300000000";
-        i.Efinale = "50600000000";
-        QTest::newRow("guadagno che ancora sta nel prodotto") << i << dalNucleo(i);
+        // The simple rate takes the scaled gain times 36500: it fits up to a gain of 25269512429,74.
+        i.Einiziale = "25269500000";
+        i.Efinale = "50539000000";
+        QTest::newRow("guadagno che ancora sta nel prodotto") << i << QStringList{"100", "100", "100"};
+        i.Einiziale = "25269600000";
+        i.Efinale = "50539200000";
+        QTest::newRow("guadagno che esce dal prodotto") << i << QStringList{invalida};
         i = conMovimento(massimo, "02/07/2025");
         QTest::newRow("movimento al massimo") << i << QStringList{invalida};
         i = conMovimento(oltre, "02/07/2025");
@@ -394,7 +399,7 @@ private slots:
     {
         QFETCH(Ingressi, ingressi);
         QFETCH(QStringList, atteso);
-        QCOMPARE(atteso, dalNucleo(ingressi));
+        QCOMPARE(dalNucleo(ingressi), atteso);
         scrivi(ingressi);
         QCOMPARE(calcola(), atteso);
     }
@@ -422,25 +427,28 @@ private slots:
         QTest::addColumn<QStringList>("atteso");
         Ingressi i;
         i.Edataf = "31/12/9999";
-        QTest::newRow("fine nell'anno 9999") << i << dalNucleo(i);
+        QTest::newRow("fine nell'anno 9999") << i << QStringList{"0", "0,00125308679909105", "0,00119432641334072"};
         i.Edataf = "01/13/9999";
         QTest::newRow("mese tredici nell'anno 9999") << i << QStringList{dataNonValida(i.Edataf)};
         i.Edataf = "00/01/2026";
         QTest::newRow("giorno zero") << i << QStringList{dataNonValida(i.Edataf)};
-        Ingressi secolo;
-        secolo.Edatai = "01/01/2001";
-        secolo.Edataf = "01/01/2002";
-        i = secolo;
         i.Edatai = "01/01/0001";
-        QTest::newRow("anno 1 nel secolo corrente") << i << dalNucleo(secolo);
-        Ingressi fine = conMovimento("50", "31/12/9999");
-        QTest::newRow("movimento nell'anno 9999") << fine << dalNucleo(fine);
+        i.Edataf = "01/01/2002";
+        // Read as 01/01/2001: one year from 100 to 110.
+        QTest::newRow("anno 1 nel secolo corrente") << i << QStringList{"10", "10", "10"};
+        i = conMovimento("50", "31/12/9999");
+        QTest::newRow("movimento nell'anno 9999")
+            << i << QStringList{"-0,00250711608861961", "-0,00250711608840435", "-0,00250711608862275"};
         i = conMovimento("50", "32/12/9999");
         QTest::newRow("movimento al 32 dicembre 9999") << i << QStringList{dataNonValida("32/12/9999")};
+        // Read as 01/01/1000 at hour 0.
         i = conMovimento("50", "01/01/10000");
-        QTest::newRow("anno di cinque cifre") << i << dalNucleo(conMovimento("50", "01/01/1000 0"));
+        QTest::newRow("anno di cinque cifre")
+            << i << QStringList{"0,0194423507624987", "0,0194423507666412", "0,0194423507625032"};
+        // Read as 31/12/9999 at 9:00.
         i = conMovimento("50", "31/12/99999");
-        QTest::newRow("anno 9999 e una cifra in più") << i << dalNucleo(conMovimento("50", "31/12/9999 9:00"));
+        QTest::newRow("anno 9999 e una cifra in più")
+            << i << QStringList{"-0,00250711576553821", "-0,00250711576465134", "-0,00250711576553897"};
         i = conMovimento("50", "29/02/10000");
         QTest::newRow("29 febbraio dell'anno 1000") << i << QStringList{dataNonValida("29/02/10000")};
     }
