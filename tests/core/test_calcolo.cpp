@@ -207,6 +207,41 @@ TEST_F(Calcola, FailureKeepsWhatWasComputedBeforeIt) {
     EXPECT_TRUE(campi.Label5.empty());
 }
 
+// The current year comes from the clock the calculation is given, read once as each command
+// starts: it puts every two-digit year that command reads into its century.
+TEST(Orologio, PutsTwoDigitYearsInItsCenturyOncePerCommand) {
+    int anno = 2026;
+    int letture = 0;
+    Calcolo calcolo{impostazioniItaliane(), [&] {
+                        ++letture;
+                        return anno;
+                    }};
+    Campi campi;
+    campi.Einiziale = "100";
+    campi.Edatai = "01/01/24";
+    campi.Efinale = "110";
+    campi.Edataf = "01/01/25";
+    campi.Mmovimento = {"5", "5"};
+    campi.Mdata = {"01/02/24", "01/03/24"};
+    letture = 0;
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(letture, 1);
+    EXPECT_EQ(calcolo.datainiziale.giorni, 45292);  // 01/01/2024
+    EXPECT_EQ(calcolo.datafinale.giorni, 45658);    // 01/01/2025
+
+    anno = 2150;
+    calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(letture, 2);
+    EXPECT_EQ(calcolo.datainiziale.giorni, 81816);  // 01/01/2124
+    EXPECT_EQ(calcolo.datafinale.giorni, 82182);    // 01/01/2125
+
+    campi.Emovimento = "5";
+    campi.Emovimentodata = "02/01/24";
+    calcolo.BInserisciClick(campi);
+    EXPECT_EQ(letture, 3);
+    EXPECT_EQ(campi.Mdata.back(), "02/01/2124");
+}
+
 class Inserisci : public Calcola {
 protected:
     void movimento(std::string importo, std::string data) {

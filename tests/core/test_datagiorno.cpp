@@ -2,7 +2,6 @@
 // day-first, month-first and year-first settings and a date separator of several bytes.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -313,13 +312,6 @@ INSTANTIATE_TEST_SUITE_P(Locali, AndataERitornoTest,
                                          CasoLocale{"anno_prima", &annoPrima},
                                          CasoLocale{"separatore_multibyte", &separatoreLargo}),
                          nomeRiga);
-
-TEST(AnnoDellOrologio, ConcordaConLAnnoUtcEntroUno) {
-    namespace cr = std::chrono;
-    const int utc = static_cast<int>(
-        cr::year_month_day{cr::floor<cr::days>(cr::system_clock::now())}.year());
-    EXPECT_LE(std::abs(annoDellOrologio() - utc), 1);
-}
 
 }  // namespace
 }  // namespace morvela
