@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString dataVuota = QStringLiteral("  /  /    ");
+const QString dataVuota = QString::fromLatin1(morvela::dataVuota);
 const QString erroreAnno = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
 
 }  // namespace
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
         // The labels grow with their text, and a screen reader reads the number with its caption.
         auto* periodo = w<QLabel>("Label5");
-        QVERIFY(periodo->width() >= periodo->sizeHint().width());
+        QCOMPARE_GE(periodo->width(), periodo->sizeHint().width());
         QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(periodo);
         QCOMPARE(accessibile->text(QAccessible::Name), QStringLiteral("10"));
         QCOMPARE(accessibile->text(QAccessible::Description), QStringLiteral("Periodo"));
@@ -325,7 +325,7 @@ private slots:
         memo("Mmovimento")->setPlainText("50");
         memo("Mdata")->setPlainText(dataConOra + "\n");
         QTest::qWait(20);
-        QVERIFY(memo("Mdata")->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE_GT(memo("Mdata")->document()->firstBlock().layout()->lineCount(), 1);
         QCOMPARE(righe("Mdata"), QStringList{dataConOra});
 
         TChiudiModale chiudi;
@@ -350,7 +350,7 @@ private slots:
         const QString lungo = QStringLiteral("123456789012345678901234567890");
         memo("Mmovimento")->setPlainText(lungo + "\n-5");
         QTest::qWait(20);
-        QVERIFY(memo("Mmovimento")->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE_GT(memo("Mmovimento")->document()->firstBlock().layout()->lineCount(), 1);
         QCOMPARE(righe("Mmovimento"), (QStringList{lungo, "-5"}));
         memo("Mmovimento")->clear();
         QCOMPARE(righe("Mmovimento"), QStringList{});
@@ -475,7 +475,7 @@ private slots:
         // narrow date fields (frame and margins take about eight pixels).
         for (const char* nome : {"Edatai", "Edataf", "Emovimentodata"}) {
             TCampoData* campo = data(nome);
-            QVERIFY2(QFontMetrics(campo->font()).horizontalAdvance(QStringLiteral("01/01/2025")) <= campo->width() - 8, nome);
+            QCOMPARE_LE(QFontMetrics(campo->font()).horizontalAdvance(QStringLiteral("01/01/2025")), campo->width() - 8);
         }
     }
 
