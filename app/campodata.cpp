@@ -1,4 +1,4 @@
-// The date field's mask, its ten-character text, the check on leaving and Esc.
+// The date field's mask, its ten-character text, the keys it takes, the check on leaving and Esc.
 #include "app/campodata.h"
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int lunghezzaData = 10;
+constexpr int inizioMese = 3;
 constexpr int inizioAnno = 6;
 constexpr QChar vuoto = u'_';
 
@@ -26,9 +27,10 @@ TCampoData::TCampoData(QWidget* parent) : QLineEdit(parent)
     impostaSeparatore(u'/');
 }
 
-void TCampoData::impostaSeparatore(QChar separatore)
+void TCampoData::impostaSeparatore(QChar nuovo)
 {
     const QString cifre = testo();
+    separatore = nuovo;
     const QString s = QStringLiteral("\\") + separatore;
     setInputMask(QStringLiteral("99") + s + "99" + s + "0000;" + vuoto);
     impostaTesto(cifre);
@@ -69,6 +71,11 @@ void TCampoData::focusInEvent(QFocusEvent* evento)
         setModified(false);
     }
     QLineEdit::focusInEvent(evento);
+    // A masked edit entered by keyboard puts the cursor on the first position in overwrite mode;
+    // selected whole, as every other field, the date typed next replaces the old one entirely.
+    const Qt::FocusReason motivo = evento->reason();
+    if (motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason || motivo == Qt::ShortcutFocusReason)
+        selectAll();
 }
 
 void TCampoData::focusOutEvent(QFocusEvent* evento)
@@ -93,5 +100,33 @@ void TCampoData::keyPressEvent(QKeyEvent* evento)
         evento->accept();
         return;
     }
+    const QString carattere = evento->text();
+    const bool comando = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (carattere.size() == 1 && carattere[0].isPrint() && !comando) {
+        // The mask would take "_" or a blank as an empty position and move on; only a digit or
+        // the separator may change the text.
+        if (carattere[0] == separatore)
+            chiudiGruppo();
+        else if (carattere[0] < u'0' || carattere[0] > u'9') {
+            evento->accept();
+            return;
+        }
+    }
     QLineEdit::keyPressEvent(evento);
+}
+
+void TCampoData::chiudiGruppo()
+{
+    // The separator jumps to the next group, and what the group it leaves held after the cursor
+    // would stay: "2/" over "11" would read as 21, so that rest becomes blank ("2 " reads as 2).
+    // Right after a separator the key only confirms the jump the last digit made; in the year
+    // it does nothing.
+    if (hasSelectedText())
+        del();
+    const int posizione = cursorPosition();
+    const int fineGruppo = posizione < inizioMese ? inizioMese - 1 : inizioAnno - 1;
+    if (posizione == inizioMese || posizione >= fineGruppo)
+        return;
+    setSelection(posizione, fineGruppo - posizione);
+    del();
 }

@@ -1,6 +1,7 @@
 // TCampoData, a date field: two day digits, two month digits and four year digits between the
 // locale's date separators, "_" drawn in empty positions. Its text is always ten characters,
-// blanks where no digit was typed. Leaving it after a change with the year incomplete is refused.
+// blanks where no digit was typed. Only digits and the separator's jump change it by keyboard.
+// Leaving it after a change with the year incomplete is refused.
 #pragma once
 
 #include <QLineEdit>
@@ -27,7 +28,9 @@ protected:
 
 private:
     bool annoIncompleto() const;
+    void chiudiGruppo();
 
+    QChar separatore = u'/';
     QString testoIngresso;
     // True from entering the field until it is left with an acceptable text: the focus coming
     // back after a refusal or after a message box does not start a new visit.

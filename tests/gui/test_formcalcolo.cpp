@@ -171,6 +171,8 @@ private slots:
         QTest::newRow("il separatore salta al gruppo seguente") << "1/2/2025" << "1 /2 /2025";
         QTest::newRow("solo cifre") << "a1-b2x" << "12/  /    ";
         QTest::newRow("cifre oltre la fine ignorate") << "010220251" << "01/02/2025";
+        QTest::newRow("trattino basso e spazio ignorati") << "1_ 2_" << "12/  /    ";
+        QTest::newRow("trattino basso nel mese") << "12_3" << "12/3 /    ";
     }
 
     void campoDataDigitazione()
@@ -180,6 +182,60 @@ private slots:
         entraIn(data("Edataf"));
         QTest::keyClicks(data("Edataf"), tasti);
         QCOMPARE(data("Edataf")->testo(), testo);
+    }
+
+    // A filled date field entered by keyboard is selected whole; a click leaves the cursor where
+    // it is, in overwrite mode. Either way the separator clears what the group it closes still
+    // held after the cursor, so typing a date over another gives exactly the date typed.
+    void campoDataSovrascritto_data()
+    {
+        QTest::addColumn<QString>("provenienza");
+        QTest::addColumn<int>("cursore");
+        QTest::addColumn<QString>("tasti");
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("Tab, con separatori") << "Einiziale" << -1 << "2/1/2020" << "2 /1 /2020";
+        QTest::newRow("Maiusc+Tab, con separatori") << "Efinale" << -1 << "2/1/2020" << "2 /1 /2020";
+        QTest::newRow("Tab, solo cifre") << "Einiziale" << -1 << "0201" << "02/01/    ";
+        QTest::newRow("Tab, solo il separatore") << "Einiziale" << -1 << "/" << "  /  /    ";
+        QTest::newRow("clic all'inizio, con separatori") << "" << 0 << "2/1/2020" << "2 /1 /2020";
+        QTest::newRow("clic all'inizio, separatore dopo due cifre") << "" << 0 << "12/" << "12/01/2021";
+        QTest::newRow("clic all'inizio, separatore subito") << "" << 0 << "/" << "  /01/2021";
+        QTest::newRow("clic nel mese, una cifra") << "" << 3 << "5/" << "11/5 /2021";
+        QTest::newRow("clic nell'anno, separatore ignorato") << "" << 8 << "/" << "11/01/2021";
+    }
+
+    void campoDataSovrascritto()
+    {
+        QFETCH(QString, provenienza);
+        QFETCH(int, cursore);
+        QFETCH(QString, tasti);
+        QFETCH(QString, testo);
+        TCampoData* campo = data("Edatai");
+        campo->impostaTesto("11/01/2021");
+        if (provenienza.isEmpty()) {
+            campo->setFocus(Qt::MouseFocusReason);
+            campo->setCursorPosition(cursore);
+        } else {
+            entraIn(w(provenienza));
+            premi(provenienza == "Efinale" ? Qt::Key_Backtab : Qt::Key_Tab,
+                  provenienza == "Efinale" ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(QApplication::focusWidget(), campo);
+        }
+        QTest::keyClicks(campo, tasti);
+        QCOMPARE(campo->testo(), testo);
+    }
+
+    // A one-digit day typed with its separator reads as that day: 2 January to 1 January is a year.
+    void campoDataGiornoDiUnaCifraLetto()
+    {
+        TChiudiModale chiudi;
+        riempi("100", "11/01/2021", "110", "01/01/2021");
+        entraIn(edit("Einiziale"));
+        premi(Qt::Key_Tab);
+        QTest::keyClicks(data("Edatai"), "2/1/2020");
+        finestra->bcalcolaClick();
+        QCOMPARE(chiudi.testi(), QStringList{});
+        QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
     }
 
     void campoDataAnnoIncompleto_data()
