@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/mostraerrore.h"
@@ -16,6 +17,29 @@ constexpr int lunghezzaData = 10;
 constexpr int inizioMese = 3;
 constexpr int inizioAnno = 6;
 constexpr QChar vuoto = u'_';
+
+// Swallows the mouse press whose focus change the field refused. The error box took the press's
+// release, so the press delivered after it would leave the button under the mouse drawn down.
+class TPressioneRifiutata : public QObject {
+public:
+    explicit TPressioneRifiutata(QObject* genitore) : QObject(genitore)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // The press follows as soon as the focus change returns, before any queued call: a
+        // refusal that no press caused (the wheel) leaves nothing behind.
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        evento->accept();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -88,6 +112,8 @@ void TCampoData::focusOutEvent(QFocusEvent* evento)
         QApplication::beep();
         setFocus(Qt::OtherFocusReason);
         mostraErrore(this, QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+        if (evento->reason() == Qt::MouseFocusReason)
+            new TPressioneRifiutata(this);
         return;
     }
     visitaInCorso = false;

@@ -238,6 +238,34 @@ private slots:
         QCOMPARE(etichette(), (QStringList{"10", "10", "10"}));
     }
 
+    // The mouse press that took the focus from a refused date field reaches its button only after
+    // the error box, which swallowed the release: the button must not stay drawn pressed.
+    void pulsanteRifiutatoNonRestaPremuto_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::newRow("Calcola") << "BitBtn2";
+        QTest::newRow("Inserisci") << "BInserisci";
+    }
+
+    void pulsanteRifiutatoNonRestaPremuto()
+    {
+        QFETCH(QString, pulsante);
+        auto* bottone = w<QPushButton>(pulsante);
+        QSignalSpy cliccato(bottone, &QPushButton::clicked);
+        entraIn(data("Edatai"));
+        QTest::keyClicks(data("Edatai"), "12");
+        TChiudiModale chiudi([&](QWidget*) { QTest::mouseRelease(bottone, Qt::LeftButton); });
+        QTest::mousePress(bottone, Qt::LeftButton);
+        QCOMPARE(chiudi.testi(), QStringList{erroreAnno});
+        QVERIFY(!bottone->isDown());
+        QTRY_COMPARE(QApplication::focusWidget(), data("Edatai"));
+        // The next click is an ordinary one.
+        data("Edatai")->impostaTesto("01/01/2025");
+        QTest::mouseClick(bottone, Qt::LeftButton);
+        QVERIFY(!bottone->isDown());
+        QCOMPARE(cliccato.count(), 1);
+    }
+
     void campoDataAnnoIncompleto_data()
     {
         QTest::addColumn<QString>("testoIniziale");
