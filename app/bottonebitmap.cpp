@@ -30,6 +30,24 @@ void TBottoneBitmap::setGlifo(Glifo glifo)
     update();
 }
 
+void TBottoneBitmap::focusInEvent(QFocusEvent* evento)
+{
+    predefinitoDalFocus = !isDefault();
+    QPushButton::focusInEvent(evento);
+}
+
+void TBottoneBitmap::focusOutEvent(QFocusEvent* evento)
+{
+    // Outside a dialog an auto-default button stops being the default when it loses the focus,
+    // even the one set as default; Enter in the fields still clicks that one, so it stays so.
+    // The focus can also leave before it arrived, when a refused field takes it straight back.
+    const bool restaPredefinito = isDefault() && !predefinitoDalFocus;
+    predefinitoDalFocus = false;
+    QPushButton::focusOutEvent(evento);
+    if (restaPredefinito)
+        setDefault(true);
+}
+
 void TBottoneBitmap::paintEvent(QPaintEvent*)
 {
     QStylePainter pittore(this);

@@ -21,8 +21,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
 private:
     Glifo tipo = Glifo::Nessuno;
+    // True while the button is the default only because it has the focus (as auto-default).
+    bool predefinitoDalFocus = false;
     QIcon figura;
 };

@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(indietro, ordine);
     }
 
+    // Enter in the fields runs Calcola whatever had the focus before, so it is always drawn as the
+    // window's default button, also after it had the focus and lost it.
+    void calcolaRestaPredefinito_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<bool>("conIlMouse");
+        QTest::newRow("Calcola lasciato con Tab") << "BitBtn2" << false;
+        QTest::newRow("Calcola cliccato e lasciato") << "BitBtn2" << true;
+        QTest::newRow("Esci lasciato con Tab") << "Besci" << false;
+    }
+
+    void calcolaRestaPredefinito()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(bool, conIlMouse);
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        if (conIlMouse)
+            QTest::mouseClick(w(pulsante), Qt::LeftButton);
+        else
+            entraIn(w(pulsante));
+        premi(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != w(pulsante));
+        QVERIFY(w<QPushButton>("BitBtn2")->isDefault());
+        QCOMPARE(w<QPushButton>("Besci")->isDefault(), false);
+    }
+
     void doppioClicContaDueClic()
     {
         scrivi("Edatai", "01/01/2025");
@@ -259,6 +285,8 @@ private slots:
         QCOMPARE(chiudi.testi(), QStringList{erroreAnno});
         QVERIFY(!bottone->isDown());
         QTRY_COMPARE(QApplication::focusWidget(), data("Edatai"));
+        // The focus taken back before the button ever had it leaves Calcola the default.
+        QVERIFY(w<QPushButton>("BitBtn2")->isDefault());
         // The next click is an ordinary one.
         data("Edatai")->impostaTesto("01/01/2025");
         QTest::mouseClick(bottone, Qt::LeftButton);
