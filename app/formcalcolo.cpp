@@ -7,6 +7,7 @@
 #include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
+#include "app/aperturadettaglio.h"
 #include "localeqt/impostazionilocali.h"
 #include "app/mostraerrore.h"
 #include "ui_formcalcolo.h"
@@ -36,6 +37,9 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
 
     applicaImpostazioni(impostazioniFisse.value_or(impostazioniDaLocale(QLocale::system())));
     Informa = new TInforma(this);
+    aperturaDettaglio = new TAperturaDettaglio(
+        this, {ui->GroupBox2, {ui->Label6, ui->Label9, ui->Label10}, {ui->Label5, ui->Label7, ui->Label8}},
+        [this] { return leggiCampi(); }, calcolo);
 }
 
 TFormcalcolo::~TFormcalcolo() = default;
@@ -79,6 +83,7 @@ void TFormcalcolo::bcalcolaClick()
         mostraRisultato(ui->Label5, campi.Label5);
         mostraRisultato(ui->Label7, campi.Label7);
         mostraRisultato(ui->Label8, campi.Label8);
+        aperturaDettaglio->calcolato(std::move(campi));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "calcolo/calcolo.h"
 
 class QLabel;
+class TAperturaDettaglio;
 class TInforma;
 namespace Ui {
 class Formcalcolo;
@@ -42,6 +43,7 @@ private:
 
     std::unique_ptr<Ui::Formcalcolo> ui;
     TInforma* Informa;
+    TAperturaDettaglio* aperturaDettaglio;
     morvela::Calcolo calcolo;
     bool impostazioniDelSistema;
 };

@@ -1,0 +1,143 @@
+// The breakdown window. Files are written through QSaveFile, so a write that fails midway leaves
+// the file the user chose as it was.
+#include "dettaglio/dettaglio.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+
+#include "dettaglio/modellotratti.h"
+#include "dettaglio/paginapdf.h"
+#include "dettaglio/testohtml.h"
+#include "ui_dettaglio.h"
+
+namespace {
+
+// Spreadsheets take a CSV without this mark for the system's legacy code page and garble the
+// "×", "÷" and accented letters of the captions.
+constexpr char marcaUtf8[] = "\xEF\xBB\xBF";
+
+}  // namespace
+
+TDettaglio::TDettaglio(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::Dettaglio>()), modello(new TModelloTratti(this)),
+      cartella(QDir::homePath())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint);
+    ui->TabellaTratti->setModel(modello);
+    ui->TabellaTratti->horizontalHeader()->setStretchLastSection(true);
+    ui->TabellaTratti->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);
+    connect(ui->BSalvaCsv, &QPushButton::clicked, this, &TDettaglio::BSalvaCsvClick);
+    connect(ui->BSalvaPdf, &QPushButton::clicked, this, &TDettaglio::BSalvaPdfClick);
+    connect(ui->BChiudi, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TDettaglio::~TDettaglio() = default;
+
+void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
+{
+    testi = std::make_shared<const morvela::TestiDettaglio>(morvela::testiDettaglio(dettaglio, impostazioni));
+    riempi(ui->FormDati, testi->ingressi, QStringLiteral("Dati"));
+    riempi(ui->FormTotali, testi->totali, QStringLiteral("Totali"));
+    ui->Grafico->imposta(dettaglio, impostazioni);
+    modello->imposta(testi);
+    ui->TabellaTratti->resizeColumnsToContents();
+    ui->Risultati->setHtml(htmlRisultati(*testi));
+    ui->Avvertenze->setText(htmlAvvertenze(*testi));
+    ui->TabellaTratti->setFocus();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso)
+{
+    while (modulo->rowCount() > 0)
+        modulo->removeRow(0);
+    int numero = 0;
+    for (const auto& [nome, valore] : coppie) {
+        auto* etichetta = new QLabel(QString::fromStdString(valore));
+        etichetta->setObjectName(prefisso + QString::number(++numero));
+        etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        etichetta->setAccessibleName(QString::fromStdString(nome));
+        QFont grassetto = etichetta->font();
+        grassetto.setBold(true);
+        etichetta->setFont(grassetto);
+        modulo->addRow(QString::fromStdString(nome) + QLatin1Char(':'), etichetta);
+    }
+}
+
+void TDettaglio::BCopiaClick()
+{
+    const auto foglio = morvela::foglioDettaglio(*testi);
+    auto* dati = new QMimeData;
+    dati->setText(QString::fromStdString(morvela::foglioComeTesto(foglio, '\t')));
+    dati->setHtml(htmlFoglio(foglio));
+    QGuiApplication::clipboard()->setMimeData(dati);
+}
+
+void TDettaglio::BSalvaCsvClick()
+{
+    const QString percorso = chiediPercorso(QStringLiteral("Salva il dettaglio in CSV"),
+                                            QStringLiteral("dettaglio-del-calcolo.csv"),
+                                            QStringLiteral("File CSV (*.csv);;Tutti i file (*)"));
+    if (!percorso.isEmpty())
+        salvaCsv(percorso);
+}
+
+void TDettaglio::BSalvaPdfClick()
+{
+    const QString percorso = chiediPercorso(QStringLiteral("Salva il dettaglio in PDF"),
+                                            QStringLiteral("dettaglio-del-calcolo.pdf"),
+                                            QStringLiteral("Documenti PDF (*.pdf);;Tutti i file (*)"));
+    if (!percorso.isEmpty())
+        salvaPdf(percorso);
+}
+
+QString TDettaglio::chiediPercorso(const QString& titolo, const QString& nomeFile, const QString& filtro)
+{
+    const QString percorso = QFileDialog::getSaveFileName(this, titolo, QDir(cartella).filePath(nomeFile), filtro);
+    if (!percorso.isEmpty())
+        cartella = QFileInfo(percorso).absolutePath();
+    return percorso;
+}
+
+bool TDettaglio::salvaCsv(const QString& percorso)
+{
+    const std::string testo = marcaUtf8 + morvela::foglioComeTesto(morvela::foglioDettaglio(*testi), ';');
+    QSaveFile file(percorso);
+    if (file.open(QIODevice::WriteOnly) && file.write(testo.data(), static_cast<qint64>(testo.size())) ==
+                                                static_cast<qint64>(testo.size()) && file.commit())
+        return true;
+    segnalaErrore(percorso, file.errorString());
+    return false;
+}
+
+bool TDettaglio::salvaPdf(const QString& percorso)
+{
+    QSaveFile file(percorso);
+    if (file.open(QIODevice::WriteOnly) && scriviPaginaPdf(file, *testi, *ui->Grafico) && file.commit())
+        return true;
+    segnalaErrore(percorso, file.errorString());
+    return false;
+}
+
+void TDettaglio::segnalaErrore(const QString& percorso, const QString& motivo)
+{
+    QMessageBox::critical(this, windowTitle(),
+                          QStringLiteral("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
+                                         "si può salvarlo altrove.")
+                              .arg(QDir::toNativeSeparators(percorso), motivo));
+}

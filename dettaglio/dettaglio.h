@@ -1,0 +1,50 @@
+// TDettaglio, the "Dettaglio del calcolo" window: the breakdown of one calculation (inputs,
+// stretches, totals, results with their formulas, warnings, a picture of the capital) and the
+// ways to take it away: the clipboard, a CSV file, a one-page PDF. It lays out the core's texts
+// and computes none of them.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "calcolo/dettaglio.h"
+#include "calcolo/impostazioni.h"
+#include "calcolo/testidettaglio.h"
+
+class QFormLayout;
+class TModelloTratti;
+namespace Ui {
+class Dettaglio;
+}
+
+class TDettaglio : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TDettaglio(QWidget* parent = nullptr);
+    ~TDettaglio() override;
+
+    // Fills the window with this breakdown and brings it to the front.
+    void mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
+
+    // Write the file at once, without asking; a failure is reported in a message box and leaves
+    // whatever the path held before untouched. True when the file was written.
+    bool salvaCsv(const QString& percorso);
+    bool salvaPdf(const QString& percorso);
+
+public slots:
+    void BCopiaClick();
+    void BSalvaCsvClick();
+    void BSalvaPdfClick();
+
+private:
+    void riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso);
+    QString chiediPercorso(const QString& titolo, const QString& nomeFile, const QString& filtro);
+    void segnalaErrore(const QString& percorso, const QString& motivo);
+
+    std::unique_ptr<Ui::Dettaglio> ui;
+    TModelloTratti* modello;
+    std::shared_ptr<const morvela::TestiDettaglio> testi;
+    // Where the last file went, so the next dialog opens there.
+    QString cartella;
+};

@@ -1,0 +1,205 @@
+// The capital picture. Days and capital map to the plot linearly; zero capital is always in view,
+// so a withdrawal that takes the capital below zero shows as a step under the axis.
+#include "dettaglio/graficocapitale.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "calcolo/datagiorno.h"
+#include "calcolo/importo.h"
+
+namespace {
+
+const QColor coloreCapitale(0x1f, 0x5f, 0xa8);
+const QColor coloreMedio(0xd9, 0x6c, 0x00);
+const QColor coloreVersamento(0x2e, 0x8b, 0x3e);
+const QColor colorePrelievo(0xc0, 0x2b, 0x2b);
+const QColor coloreGriglia(0xc8, 0xc8, 0xc8);
+
+// Only to place a point on the picture: the figures themselves are shown as the core writes them.
+double inUnita(morvela::TImporto importo)
+{
+    return static_cast<double>(importo.esteso() / morvela::TImporto::scala);
+}
+
+bool minoreDi(morvela::TImporto a, morvela::TImporto b)
+{
+    return a.scalato < b.scalato;
+}
+
+}  // namespace
+
+TGraficoCapitale::TGraficoCapitale(QWidget* parent) : QWidget(parent) {}
+
+void TGraficoCapitale::imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
+{
+    gradini_.clear();
+    gradini_.reserve(dettaglio.tratti.size());
+    // Zero is always on the axis, and so is the average capital.
+    morvela::TImporto minimo{}, massimo{};
+    minimo = std::min(minimo, dettaglio.capitalemedio, minoreDi);
+    massimo = std::max(massimo, dettaglio.capitalemedio, minoreDi);
+    for (const morvela::Tratto& t : dettaglio.tratti) {
+        const int segno = t.riga ? (t.movimento.scalato > 0) - (t.movimento.scalato < 0) : 0;
+        gradini_.push_back({t.inizio.giorni, t.fine.giorni, inUnita(t.capitale), segno});
+        minimo = std::min(minimo, t.capitale, minoreDi);
+        massimo = std::max(massimo, t.capitale, minoreDi);
+    }
+    dataIniziale_ = dettaglio.datainiziale.giorni;
+    dataFinale_ = dettaglio.datafinale.giorni;
+    capitaleMedio_ = inUnita(dettaglio.capitalemedio);
+    minimo_ = inUnita(minimo);
+    massimo_ = inUnita(massimo);
+    testoDataIniziale_ = QString::fromStdString(morvela::dataATesto(dettaglio.datainiziale, impostazioni));
+    testoDataFinale_ = QString::fromStdString(morvela::dataATesto(dettaglio.datafinale, impostazioni));
+    testoCapitaleMedio_ = QString::fromStdString(morvela::importoATesto(dettaglio.capitalemedio, impostazioni));
+    testoMinimo_ = QString::fromStdString(morvela::importoATesto(minimo, impostazioni));
+    testoMassimo_ = QString::fromStdString(morvela::importoATesto(massimo, impostazioni));
+    update();
+}
+
+QSize TGraficoCapitale::sizeHint() const
+{
+    return {420, 150};
+}
+
+QSize TGraficoCapitale::minimumSizeHint() const
+{
+    return {260, 130};
+}
+
+void TGraficoCapitale::paintEvent(QPaintEvent*)
+{
+    QPainter pittore(this);
+    disegna(pittore, rect());
+}
+
+void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
+{
+    if (gradini_.empty())
+        return;
+    pittore.save();
+    pittore.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metriche(pittore.font(), pittore.device());
+    const double riga = metriche.height();
+    // Line widths follow the font, so the picture looks the same on the screen and on paper.
+    const double spessore = std::max(1.0, riga / 8);
+    const QColor coloreTesto = palette().color(QPalette::WindowText);
+    const QPen pennaCapitale(coloreCapitale, spessore * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen pennaMedio(coloreMedio, spessore * 1.5, Qt::DashLine, Qt::FlatCap);
+    const QPen pennaVersamento(coloreVersamento, spessore * 5, Qt::SolidLine, Qt::RoundCap);
+    const QPen pennaPrelievo(colorePrelievo, spessore * 5, Qt::SolidLine, Qt::RoundCap);
+
+    // The legend goes on as many lines above the plot as the width needs.
+    struct Voce {
+        QPen penna;
+        bool punto;
+        QString testo;
+    };
+    std::vector<Voce> voci{{pennaCapitale, false, QStringLiteral("Capitale versato")},
+                           {pennaMedio, false, QStringLiteral("Capitale medio")}};
+    if (std::any_of(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento > 0; }))
+        voci.push_back({pennaVersamento, true, QStringLiteral("Versamento")});
+    if (std::any_of(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento < 0; }))
+        voci.push_back({pennaPrelievo, true, QStringLiteral("Prelievo")});
+    const auto legenda = [&] {
+        double sinistra = area.left(), centro = area.top() + riga * 0.6;
+        for (const Voce& voce : voci) {
+            const double larghezza = riga * 1.8 + metriche.horizontalAdvance(voce.testo);
+            if (sinistra > area.left() && sinistra + larghezza > area.right()) {
+                sinistra = area.left();
+                centro += riga * 1.2;
+            }
+            pittore.setPen(voce.penna);
+            if (voce.punto)
+                pittore.drawPoint(QPointF(sinistra + riga * 0.7, centro));
+            else
+                pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + riga * 1.4, centro));
+            pittore.setPen(coloreTesto);
+            pittore.drawText(QPointF(sinistra + riga * 1.8, centro - riga / 2 + metriche.ascent()), voce.testo);
+            sinistra += larghezza + riga;
+        }
+        return centro + riga * 0.6;
+    };
+    const double sottoLegenda = legenda();
+
+    const double margineSinistro =
+        std::max({metriche.horizontalAdvance(testoMinimo_), metriche.horizontalAdvance(testoMassimo_),
+                  metriche.horizontalAdvance(testoCapitaleMedio_)}) +
+        riga / 2;
+    const QRectF piano(area.left() + margineSinistro, sottoLegenda + riga * 0.6,
+                       area.width() - margineSinistro - riga / 2, area.bottom() - sottoLegenda - riga * 2);
+    if (piano.width() <= 0 || piano.height() <= 0) {
+        pittore.restore();
+        return;
+    }
+
+    // Movements outside the period widen the time axis so that every stretch is in view.
+    double x0 = std::min(dataIniziale_, dataFinale_), x1 = std::max(dataIniziale_, dataFinale_);
+    for (const Gradino& g : gradini_) {
+        x0 = std::min({x0, g.inizio, g.fine});
+        x1 = std::max({x1, g.inizio, g.fine});
+    }
+    if (x1 <= x0)
+        x1 = x0 + 1;
+    const double altezza = massimo_ > minimo_ ? massimo_ - minimo_ : 1;
+    const double y0 = minimo_ - altezza * 0.05, y1 = minimo_ + altezza * 1.1;
+    const auto x = [&](double giorni) { return piano.left() + (giorni - x0) / (x1 - x0) * piano.width(); };
+    const auto y = [&](double capitale) { return piano.bottom() - (capitale - y0) / (y1 - y0) * piano.height(); };
+
+    pittore.fillRect(piano, Qt::white);
+    pittore.setPen(QPen(coloreGriglia, spessore / 2));
+    pittore.drawRect(piano);
+    pittore.drawLine(QPointF(piano.left(), y(0)), QPointF(piano.right(), y(0)));
+    for (const double data : {dataIniziale_, dataFinale_})
+        pittore.drawLine(QPointF(x(data), piano.top()), QPointF(x(data), piano.bottom()));
+
+    // The capital axis: the average capital first, then the highest and lowest values and zero
+    // where they do not crowd a text already there.
+    std::vector<double> occupati;
+    const auto testoAsse = [&](double valore, const QString& testo, const QColor& colore) {
+        const double centro = y(valore);
+        if (std::any_of(occupati.begin(), occupati.end(), [&](double altro) { return std::abs(altro - centro) < riga; }))
+            return;
+        occupati.push_back(centro);
+        pittore.setPen(colore);
+        pittore.drawText(QRectF(area.left(), centro - riga / 2, margineSinistro - riga / 4, riga),
+                         Qt::AlignRight | Qt::AlignVCenter, testo);
+    };
+    testoAsse(capitaleMedio_, testoCapitaleMedio_, coloreMedio.darker(130));
+    testoAsse(massimo_, testoMassimo_, coloreTesto);
+    testoAsse(minimo_, testoMinimo_, coloreTesto);
+    testoAsse(0, QStringLiteral("0"), coloreTesto);
+
+    // The time axis: the initial and the final date under their lines.
+    pittore.setPen(coloreTesto);
+    const double lineaBase = piano.bottom() + riga * 0.2 + metriche.ascent();
+    const double larghezzaInizio = metriche.horizontalAdvance(testoDataIniziale_);
+    const double larghezzaFine = metriche.horizontalAdvance(testoDataFinale_);
+    pittore.drawText(QPointF(std::max(area.left(), x(dataIniziale_) - larghezzaInizio / 2), lineaBase),
+                     testoDataIniziale_);
+    pittore.drawText(QPointF(std::min(area.right() - larghezzaFine, x(dataFinale_) - larghezzaFine / 2), lineaBase),
+                     testoDataFinale_);
+
+    // The step line: each stretch flat at its capital, joined to the next where it opens.
+    QPolygonF scalini, versamenti, prelievi;
+    scalini.reserve(static_cast<qsizetype>(gradini_.size() * 2));
+    for (const Gradino& g : gradini_) {
+        scalini << QPointF(x(g.inizio), y(g.capitale)) << QPointF(x(g.fine), y(g.capitale));
+        if (g.movimento > 0)
+            versamenti << QPointF(x(g.inizio), y(g.capitale));
+        else if (g.movimento < 0)
+            prelievi << QPointF(x(g.inizio), y(g.capitale));
+    }
+    pittore.setPen(pennaMedio);
+    pittore.drawLine(QPointF(x(dataIniziale_), y(capitaleMedio_)), QPointF(x(dataFinale_), y(capitaleMedio_)));
+    pittore.setPen(pennaCapitale);
+    pittore.drawPolyline(scalini);
+    pittore.setPen(pennaVersamento);
+    pittore.drawPoints(versamenti);
+    pittore.setPen(pennaPrelievo);
+    pittore.drawPoints(prelievi);
+    pittore.restore();
+}

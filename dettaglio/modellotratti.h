@@ -1,0 +1,30 @@
+// TModelloTratti: the stretches of one calculation as a read-only table, in the order the
+// calculation walked them. It shares the window's texts; a cell becomes a QString only when
+// drawn, so a list of a million movements costs no conversion up front.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <memory>
+
+#include "calcolo/testidettaglio.h"
+
+class TModelloTratti : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit TModelloTratti(QObject* parent = nullptr);
+
+    void imposta(std::shared_ptr<const morvela::TestiDettaglio> testi);
+
+    // The opening of a stretch reads as text, its two dates are centred, every other column is a
+    // figure, right-aligned so that the decimals line up.
+    static Qt::Alignment allineamento(int colonna);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
+
+private:
+    std::shared_ptr<const morvela::TestiDettaglio> testi_;
+};
