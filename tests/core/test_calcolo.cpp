@@ -162,18 +162,16 @@ TEST_P(CalcolaRifiuta, WithTheMessageAndLeavesTheLabels) {
     EXPECT_EQ(campi.Label8, "c");
 }
 
-const char* const vuota = "  /  /    ";
-
 INSTANTIATE_TEST_SUITE_P(
     Controlli, CalcolaRifiuta,
     ::testing::Values(
-        CasoErrore{"InizialeVuoto", campiDi("", vuota, "", vuota), "Inserire un importo nel campo Versamento iniziale"},
-        CasoErrore{"InizialeZero", campiDi("0", vuota, "", vuota), "Inserire un importo maggiore di zero"},
-        CasoErrore{"FinaleVuoto", campiDi("100", vuota, "", vuota), "Inserire un importo nel campo Montante finale"},
-        CasoErrore{"FinaleZero", campiDi("100", vuota, "0", vuota),
+        CasoErrore{"InizialeVuoto", campiDi("", dataVuota, "", dataVuota), "Inserire un importo nel campo Versamento iniziale"},
+        CasoErrore{"InizialeZero", campiDi("0", dataVuota, "", dataVuota), "Inserire un importo maggiore di zero"},
+        CasoErrore{"FinaleVuoto", campiDi("100", dataVuota, "", dataVuota), "Inserire un importo nel campo Montante finale"},
+        CasoErrore{"FinaleZero", campiDi("100", dataVuota, "0", dataVuota),
                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0"},
-        CasoErrore{"DataInizialeVuota", campiDi("100", vuota, "110", vuota), "Inserire una data valida per il versamento iniziale"},
-        CasoErrore{"DataFinaleVuota", campiDi("100", "01/01/2025", "110", vuota), "Inserire una data valida per il versamento finale"},
+        CasoErrore{"DataInizialeVuota", campiDi("100", dataVuota, "110", dataVuota), "Inserire una data valida per il versamento iniziale"},
+        CasoErrore{"DataFinaleVuota", campiDi("100", "01/01/2025", "110", dataVuota), "Inserire una data valida per il versamento finale"},
         CasoErrore{"SoloSpazi", campiDi(" ", "01/01/2025", "110", "01/01/2026"), "' ' is not a valid floating point value"},
         CasoErrore{"PuntoNonVirgola", campiDi("100", "01/01/2025", "110.5", "01/01/2026"),
                    "'110.5' is not a valid floating point value"},
@@ -292,14 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRifiuto{"ImportoVuoto", "01/01/2025", "", "02/01/2025", "Inserire un importo nel campo previsto"},
         CasoRifiuto{"ImportoZero", "01/01/2025", "0", "02/01/2025", "Inserire un importo maggiore o minore di zero"},
-        CasoRifiuto{"DataVuota", "01/01/2025", "5", "  /  /    ", "Inserire una data valida"},
+        CasoRifiuto{"DataVuota", "01/01/2025", "5", dataVuota, "Inserire una data valida"},
         CasoRifiuto{"ImportoErrato", "01/01/2025", "5 5", "02/01/2025", "'5 5' is not a valid floating point value"},
         CasoRifiuto{"DataErrata", "01/01/2025", "5", "32/01/2025", "'32/01/2025' is not a valid date and time"},
         CasoRifiuto{"StessaDataIniziale", "01/01/2025", "5", "01/01/2025",
                     "Inserire una data posteriore alla data del versamento iniziale"},
         CasoRifiuto{"PrimaDellIniziale", "01/01/2025", "5", "31/12/2024",
                     "Inserire una data posteriore alla data del versamento iniziale"},
-        CasoRifiuto{"InizialeNonScritta", "  /  /    ", "5", "02/01/2025", "'  /  /    ' is not a valid date and time"}),
+        CasoRifiuto{"InizialeNonScritta", dataVuota, "5", "02/01/2025", "'  /  /    ' is not a valid date and time"}),
     nomeRiga);
 
 // A movement written into the list must be read back as the same date, whatever the locale's
