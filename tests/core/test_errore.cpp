@@ -4,12 +4,12 @@
 #include <string>
 
 #include "calcolo/errore.h"
+#include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
 
-struct CasoPunto {
-    const char* nome;
+struct CasoPunto : Riga {
     std::string messaggio;
     std::string testo;
 };
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPunto{"TrailingBlank", "a ", "a "},
                       CasoPunto{"NulAtTheEnd", std::string("'a\0", 3), std::string("'a\0", 3)},
                       CasoPunto{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    nomeRiga);
 
 }  // namespace
 }  // namespace morvela

@@ -1,0 +1,31 @@
+# cmake -DPROGRAMMA=<morvela-calcola> -DCASO=<case.cmake> -DCARTELLA=<dir> -P esegui-caso.cmake
+# Runs the program as one row of the table describes it (arguments, standard input, locale
+# environment) in CARTELLA and compares standard output, standard error and the exit status with
+# the row's literal expectations.
+cmake_minimum_required(VERSION 3.25)
+include(${CASO})
+
+# The row's locale, or C: the machine's own must not change what the program prints.
+foreach(variabile LANG LC_ALL LC_NUMERIC LC_TIME LC_MESSAGES LANGUAGE)
+    unset(ENV{${variabile}})
+endforeach()
+set(ENV{LC_ALL} "${AMBIENTE}")
+
+set(ingresso)
+if(INGRESSO)
+    set(ingresso INPUT_FILE ${CARTELLA}/${INGRESSO})
+endif()
+execute_process(COMMAND ${PROGRAMMA} ${ARGOMENTI}
+    WORKING_DIRECTORY ${CARTELLA} ${ingresso}
+    OUTPUT_VARIABLE uscita ERROR_VARIABLE errori RESULT_VARIABLE stato)
+
+set(diversi)
+foreach(parte uscita errori stato)
+    string(TOUPPER ${parte} attesa)
+    if(NOT "${${parte}}" STREQUAL "${${attesa}}")
+        string(APPEND diversi "${parte}, expected:\n[${${attesa}}]\nactual:\n[${${parte}}]\n")
+    endif()
+endforeach()
+if(diversi)
+    message(FATAL_ERROR "morvela-calcola ${ARGOMENTI}\n${diversi}")
+endif()

@@ -1,0 +1,126 @@
+// The file reader: which lines become which fields, what it skips, what it keeps byte for byte,
+// which lines it refuses and with which line number, and that it reads the same however the
+// bytes are cut into pieces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "comando/lettorefile.h"
+#include "tests/core/riga.h"
+
+namespace morvela {
+namespace {
+
+using namespace std::string_literals;
+
+struct Atteso {
+    std::string Einiziale;
+    std::string Edatai = dataVuota;
+    std::string Efinale;
+    std::string Edataf = dataVuota;
+    std::vector<std::string> Mmovimento;
+    std::vector<std::string> Mdata;
+};
+
+struct CasoLettura : Riga {
+    std::string file;
+    Atteso campi;
+};
+
+// The fields, or "riga N: motivo" for a refused line.
+std::string lettura(const std::vector<std::string>& pezzi, Campi& campi) {
+    LettoreFile lettore;
+    try {
+        for (const std::string& pezzo : pezzi) lettore.leggi(pezzo);
+        campi = lettore.fine();
+    } catch (const ErroreRiga& errore) {
+        return "riga " + std::to_string(errore.riga()) + ": " + errore.what();
+    }
+    return "(read)";
+}
+
+void confrontaCampi(const Campi& campi, const Atteso& atteso) {
+    EXPECT_EQ(campi.Einiziale, atteso.Einiziale);
+    EXPECT_EQ(campi.Edatai, atteso.Edatai);
+    EXPECT_EQ(campi.Efinale, atteso.Efinale);
+    EXPECT_EQ(campi.Edataf, atteso.Edataf);
+    EXPECT_EQ(campi.Mmovimento, atteso.Mmovimento);
+    EXPECT_EQ(campi.Mdata, atteso.Mdata);
+}
+
+class ReaderFields : public ::testing::TestWithParam<CasoLettura> {};
+
+TEST_P(ReaderFields, WholeAndCutAnywhere) {
+    const std::string& file = GetParam().file;
+    Campi campi;
+    ASSERT_EQ(lettura({file}, campi), "(read)");
+    confrontaCampi(campi, GetParam().campi);
+    for (std::size_t taglio = 0; taglio <= file.size(); ++taglio) {
+        SCOPED_TRACE("cut at byte " + std::to_string(taglio));
+        Campi tagliati;
+        ASSERT_EQ(lettura({file.substr(0, taglio), file.substr(taglio)}, tagliati), "(read)");
+        confrontaCampi(tagliati, GetParam().campi);
+    }
+}
+
+const std::string bom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderFields,
+    ::testing::Values(
+        CasoLettura{"TwoLinesNoMovements", "01/01/2025;100\n01/01/2026;160\n",
+                    {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
+        CasoLettura{"MovementsInLineOrder", "1/1/25;100\n3/1/25;-5\n2/1/25;7\n1/1/26;160\n",
+                    {"100", "1/1/25", "160", "1/1/26", {"-5", "7"}, {"3/1/25", "2/1/25"}}},
+        CasoLettura{"LastLineWithoutLineEnd", "1/1/25;100\n2/1/25;5\n1/1/26;160",
+                    {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
+        CasoLettura{"CrlfLineEnds", "1/1/25;100\r\n2/1/25;5\r\n1/1/26;160\r\n",
+                    {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
+        CasoLettura{"CrAtTheEndOfTheFile", "1/1/25;100\n1/1/26;160\r", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"ByteOrderMarkAndCrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n",
+                    {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"ByteOrderMarkOnlyBeforeTheFirstLine", "1/1/25;100\n" + bom + "1/1/26;160\n",
+                    {"100", "1/1/25", "160", bom + "1/1/26", {}, {}}},
+        CasoLettura{"CommentsAndEmptyLinesSkipped", "# conto\n\n1/1/25;100\n\r\n#x;y;z\n1/1/26;160\n\n",
+                    {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"TabSeparator", "1/1/25\t100\n1/1/26\t160\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"TextsKeptAsTheyStand", " 1/1/25 ; 1e2 \n1/1/26;+160,5\n",
+                    {" 1e2 ", " 1/1/25 ", "+160,5", "1/1/26", {}, {}}},
+        CasoLettura{"NulAndInnerCrKept", "1/1/25;1\0" "0\n1/1/26;1\r6\n"s,
+                    {"1\0" "0"s, "1/1/25", "1\r6", "1/1/26", {}, {}}},
+        CasoLettura{"EmptyFileLeavesTheFieldsEmpty", "", {}},
+        CasoLettura{"OnlyCommentsLeaveTheFieldsEmpty", "# nulla\n\n", {}},
+        CasoLettura{"OneLineFillsOnlyTheInitialDeposit", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
+    nomeRiga);
+
+struct CasoRifiuto : Riga {
+    std::string file;
+    std::string errore;
+};
+
+class ReaderRefusals : public ::testing::TestWithParam<CasoRifiuto> {};
+
+TEST_P(ReaderRefusals, NamesTheLine) {
+    Campi campi;
+    EXPECT_EQ(lettura({GetParam().file}, campi), GetParam().errore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderRefusals,
+    ::testing::Values(
+        CasoRifiuto{"NoSeparatorCountingSkippedLines", "# c\n\n1/1/25 100\n",
+                    "riga 3: manca il separatore tra data e importo (\";\" o tabulazione)"},
+        CasoRifiuto{"ThreeFields", "1/1/25;100\n2/1/25;5;x\n", "riga 2: più di due campi: la riga deve essere data;importo"},
+        CasoRifiuto{"SemicolonAndTab", "1/1/25;100\t5\n", "riga 1: più di due campi: la riga deve essere data;importo"},
+        CasoRifiuto{"EmptyDate", "1/1/25;100\n;5\n", "riga 2: manca la data"},
+        CasoRifiuto{"EmptyAmount", "1/1/25;100\n2/1/25;\r\n", "riga 2: manca l'importo"},
+        CasoRifiuto{"OnlyASeparator", ";\n", "riga 1: manca la data"},
+        CasoRifiuto{"BlankLineIsNotEmpty", "1/1/25;100\n \n", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
+        CasoRifiuto{"LastLineWithoutLineEnd", "1/1/25;100\n1/1/26", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
+        CasoRifiuto{"CrOnlyLineEndsMakeOneLine", "1/1/25;100\r1/1/26;160\r",
+                    "riga 1: più di due campi: la riga deve essere data;importo"}),
+    nomeRiga);
+
+}  // namespace
+}  // namespace morvela
