@@ -10,6 +10,7 @@
 #include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "ui_informa.h"
+#include "versione/versione.h"
 
 TInforma::TInforma(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -18,6 +19,7 @@ TInforma::TInforma(QWidget* parent)
 {
     sostituisciCaratteriMancanti();
     ui->setupUi(this);
+    ui->Version->setText(QStringLiteral("Versione " MORVELA_VERSIONE));
     ui->ProgramIcon->setPixmap(iconaProgramma());
     for (QLabel* etichetta : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments, ui->Label1})
         etichetta->adjustSize();

@@ -8,6 +8,7 @@
 
 #include "about/informa.h"
 #include "tests/gui/chiudimodale.h"
+#include "versione/versione.h"
 
 class TestInforma : public QObject {
     Q_OBJECT
@@ -21,7 +22,7 @@ private slots:
         QCOMPARE(informa.objectName(), QStringLiteral("Informa"));
         QCOMPARE(informa.windowTitle(), QStringLiteral("Informazioni su..."));
         QCOMPARE(etichetta(informa, "ProductName")->text(), QStringLiteral("Morvela"));
-        QCOMPARE(etichetta(informa, "Version")->text(), QStringLiteral("Versione 1.0"));
+        QCOMPARE(etichetta(informa, "Version")->text(), QStringLiteral("Versione " MORVELA_VERSIONE));
         QVERIFY(etichetta(informa, "Comments")->text().endsWith("@example.org"));
         QVERIFY(etichetta(informa, "Label1")->text().contains("example.org"));
         QCOMPARE(etichetta(informa, "ProgramIcon")->pixmap().size(), QSize(32, 32));
