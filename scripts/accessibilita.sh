@@ -5,18 +5,9 @@
 set -euo pipefail
 
 radice="$(cd "$(dirname "$0")/.." && pwd)"
-costruzione="${BUILD_GUI:-$radice/build-gui}"
+costruzione="${BUILD:-$radice/build}"
 
-mancanti=()
-for p in xvfb xauth dbus at-spi2-core python3-pyatspi; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
-done
-if [ ${#mancanti[@]} -gt 0 ]; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
-fi
+bash "$radice/scripts/installa-dipendenze.sh" xvfb xauth dbus at-spi2-core python3-pyatspi
 
 cmake -S "$radice" -B "$costruzione" >/dev/null
 cmake --build "$costruzione" --target morvela_foto -j "$(nproc)" >/dev/null

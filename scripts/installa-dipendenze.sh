@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build and the tests need and this machine lacks.
+# Installs, with apt-get, whatever this machine lacks of the packages named on the command line
+# (the other scripts name what they need), or with no names of what the build and the tests need.
 # Debian 12; run as root (or with sudo available) on a fresh machine.
 set -euo pipefail
 
-pacchetti=(
+pacchetti=("$@")
+[ ${#pacchetti[@]} -gt 0 ] || pacchetti=(
     cmake make g++ pkg-config
     libgtest-dev libbenchmark-dev libboost-dev
     qt6-base-dev libgl-dev fonts-liberation

@@ -1,19 +1,14 @@
 #!/usr/bin/env bash
 # Starts Morvela on a virtual X display and saves two PNG pictures: the main window after a
 # calculation with one movement, and the about box. Usage: scripts/screenshot.sh [directory]
-# (default: build-gui/screenshots/). Builds into build-gui/ first; installs Xvfb with apt-get if missing.
+# (default: build/screenshots/). Builds in build/ first, as make does; installs Xvfb if missing.
 set -euo pipefail
 
 radice="$(cd "$(dirname "$0")/.." && pwd)"
-costruzione="${BUILD_GUI:-$radice/build-gui}"
+costruzione="${BUILD:-$radice/build}"
 cartella="$(realpath -m "${1:-$costruzione/screenshots}")"
 
-if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends xvfb xauth
-fi
+bash "$radice/scripts/installa-dipendenze.sh" xvfb xauth
 
 cmake -S "$radice" -B "$costruzione" >/dev/null
 cmake --build "$costruzione" --target morvela_foto -j "$(nproc)" >/dev/null

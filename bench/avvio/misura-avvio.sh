@@ -2,12 +2,14 @@
 # Times the start-up of Morvela against a minimal Qt Widgets program, on one virtual X display:
 # wall time from process start to the window shown (each quits right after), and peak memory
 # (maximum resident set). Prints every run, the medians and the ratios.
-# Usage: bench/avvio/misura-avvio.sh [runs] (default 15). Builds into build-gui/ first.
+# Usage: bench/avvio/misura-avvio.sh [runs] (default 15). Builds in build/ first, as make does.
 set -euo pipefail
 
 radice="$(cd "$(dirname "$0")/../.." && pwd)"
-costruzione="${BUILD_GUI:-$radice/build-gui}"
+costruzione="${BUILD:-$radice/build}"
 giri="${1:-15}"
+
+bash "$radice/scripts/installa-dipendenze.sh" xvfb xauth time
 
 cmake -S "$radice" -B "$costruzione" >/dev/null
 cmake --build "$costruzione" --target avvio_minimo avvio_morvela -j "$(nproc)" >/dev/null
