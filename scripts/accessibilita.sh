@@ -22,4 +22,4 @@ sessione='
     /usr/bin/python3 "$3"
 '
 LANG=it_IT.UTF-8 LC_ALL= xvfb-run -a dbus-run-session -- bash -c "$sessione" _ \
-    "$costruzione/tests/gui/morvela_foto" "$cartella" "$radice/scripts/accessibilita.py" 2>/dev/null
+    "$costruzione/foto/morvela_foto" "$cartella" "$radice/scripts/accessibilita.py" 2>/dev/null

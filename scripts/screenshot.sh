@@ -16,4 +16,4 @@ cmake --build "$costruzione" --target morvela_foto -j "$(nproc)" >/dev/null
 mkdir -p "$cartella"
 # Italian settings, as a user of the program would have them.
 LANG=it_IT.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24" "$costruzione/tests/gui/morvela_foto" "$cartella"
+    xvfb-run -a -s "-screen 0 1024x768x24" "$costruzione/foto/morvela_foto" "$cartella"
