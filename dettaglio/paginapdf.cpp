@@ -50,7 +50,8 @@ bool scriviPaginaPdf(QIODevice& destinazione, const morvela::TestiDettaglio& tes
             QStringLiteral("<h4>Risultati</h4>") + htmlRisultati(testi) + QStringLiteral("<h4>Avvertenze</h4>") +
                 htmlAvvertenze(testi));
     const double altezzaGrafico = larghezza * 0.32;
-    const double altezza = sopra.size().height() + altezzaGrafico + sotto.size().height();
+    const double spazio = larghezza * 0.02;
+    const double altezza = sopra.size().height() + altezzaGrafico + spazio + sotto.size().height();
     if (altezza > pagina.height()) {
         const double scala = pagina.height() / altezza;
         pittore.scale(scala, scala);
@@ -60,7 +61,7 @@ bool scriviPaginaPdf(QIODevice& destinazione, const morvela::TestiDettaglio& tes
     pittore.translate(0, sopra.size().height());
     pittore.setFont(QFont(QStringLiteral("Sans Serif"), 8));
     grafico.disegna(pittore, QRectF(0, 0, larghezza, altezzaGrafico));
-    pittore.translate(0, altezzaGrafico);
+    pittore.translate(0, altezzaGrafico + spazio);
     sotto.drawContents(&pittore);
     return pittore.end();
 }
