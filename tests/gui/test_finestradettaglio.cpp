@@ -1,0 +1,494 @@
+// The "Dettaglio del calcolo" window reached from the main window as a user would: each way in,
+// its contents on one worked case, the clipboard, the CSV and PDF files, failing writes, the
+// keyboard, and a main window left exactly as it was. Italian settings are injected.
+#include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+#include <functional>
+
+#include "dettaglio/dettaglio.h"
+#include "tests/gui/chiudimodale.h"
+#include "tests/gui/finestradiprova.h"
+
+namespace {
+
+enum class Ingresso { CtrlD, DoppioClic, Menu };
+
+// The worked case: 100 paid in on 1 January, 50 more on 2 July, 160 at the end of the year.
+const QString periodo = QStringLiteral("7,99561840111619");
+const QString semplice = QStringLiteral("7,99561883899233");
+const QString composto = QStringLiteral("7,99561840111618");
+
+}  // namespace
+
+class TestFinestraDettaglio : public TFinestraDiProva {
+    Q_OBJECT
+
+    void casoDiProva() const
+    {
+        edit("Einiziale")->setText("100");
+        data("Edatai")->impostaTesto("01/01/2025");
+        edit("Efinale")->setText("160");
+        data("Edataf")->impostaTesto("01/01/2026");
+        memo("Mmovimento")->setPlainText("50");
+        memo("Mdata")->setPlainText("02/07/2025");
+    }
+
+    // Every text the user typed or was shown in the main window.
+    QStringList testiPrincipali() const
+    {
+        QStringList testi = etichette();
+        for (const char* nome : {"Einiziale", "Edatai", "Efinale", "Edataf", "Emovimento", "Emovimentodata"})
+            testi << edit(nome)->text();
+        return testi << righe("Mmovimento") << righe("Mdata");
+    }
+
+    QDialog* dettaglio() const { return finestra->findChild<QDialog*>("Dettaglio"); }
+    template <typename T>
+    T* nelDettaglio(const QString& nome) const
+    {
+        T* trovato = dettaglio()->findChild<T*>(nome);
+        if (!trovato)
+            qFatal("no control named %s in the breakdown", qPrintable(nome));
+        return trovato;
+    }
+
+    // Right-clicks the widget and clicks the menu entry with this caption once the menu is up.
+    void sceltaDalMenu(QWidget* bersaglio, const QString& voce) const
+    {
+        bool scelto = false;
+        QTimer attesa;
+        connect(&attesa, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || scelto)
+                return;
+            scelto = true;
+            for (QAction* azione : menu->actions())
+                if (azione->text() == voce) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(azione).center());
+                    return;
+                }
+            menu->close();
+        });
+        attesa.start(5);
+        const QPoint punto(2, 2);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, bersaglio->mapToGlobal(punto));
+        QApplication::sendEvent(bersaglio, &evento);
+        QVERIFY(scelto);
+    }
+
+    // Opens the breakdown of the worked case with Calcola first, so the labels hold its results.
+    void apriCasoDiProva()
+    {
+        casoDiProva();
+        finestra->bcalcolaClick();
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(dettaglio());
+        QVERIFY(dettaglio()->isVisible());
+    }
+
+    QStringList righeTabella() const
+    {
+        const QAbstractItemModel* modello = nelDettaglio<QTableView>("TabellaTratti")->model();
+        QStringList righe;
+        for (int r = 0; r < modello->rowCount(); ++r) {
+            QStringList celle;
+            for (int c = 0; c < modello->columnCount(); ++c)
+                celle << modello->index(r, c).data().toString();
+            righe << celle.join(QLatin1Char('|'));
+        }
+        return righe;
+    }
+
+    // Answers the save dialog with this path.
+    static std::function<void(QWidget*)> rispondi(const QString& percorso)
+    {
+        return [percorso](QWidget* modale) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modale))
+                dialogo->selectFile(percorso);
+        };
+    }
+
+private slots:
+    void nienteFinoAllaPrimaApertura()
+    {
+        QVERIFY(!dettaglio());
+        casoDiProva();
+        finestra->bcalcolaClick();
+        QVERIFY(!dettaglio());
+    }
+
+    void apertura_data()
+    {
+        QTest::addColumn<Ingresso>("ingresso");
+        QTest::addColumn<QString>("controllo");
+        QTest::newRow("Ctrl+D nel versamento iniziale") << Ingresso::CtrlD << "Einiziale";
+        QTest::newRow("Ctrl+D in una data") << Ingresso::CtrlD << "Edataf";
+        QTest::newRow("Ctrl+D nella lista degli importi") << Ingresso::CtrlD << "Mmovimento";
+        QTest::newRow("Ctrl+D sul pulsante Calcola") << Ingresso::CtrlD << "BitBtn2";
+        QTest::newRow("doppio clic sul periodo") << Ingresso::DoppioClic << "Label5";
+        QTest::newRow("doppio clic sul composto") << Ingresso::DoppioClic << "Label8";
+        QTest::newRow("menu del riquadro") << Ingresso::Menu << "GroupBox2";
+        QTest::newRow("menu di un risultato") << Ingresso::Menu << "Label7";
+        QTest::newRow("menu di una didascalia") << Ingresso::Menu << "Label9";
+    }
+
+    void apertura()
+    {
+        QFETCH(Ingresso, ingresso);
+        QFETCH(QString, controllo);
+        casoDiProva();
+        finestra->bcalcolaClick();
+        const QStringList prima = testiPrincipali();
+        QWidget* bersaglio = w(controllo);
+        switch (ingresso) {
+        case Ingresso::CtrlD:
+            bersaglio->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(bersaglio, Qt::Key_D, Qt::ControlModifier);
+            break;
+        case Ingresso::DoppioClic:
+            QTest::mouseDClick(bersaglio, Qt::LeftButton);
+            break;
+        case Ingresso::Menu:
+            sceltaDalMenu(bersaglio, QString::fromUtf8("Dettaglio del calcolo…"));
+            break;
+        }
+        QVERIFY(dettaglio());
+        QVERIFY(dettaglio()->isVisible());
+        QCOMPARE(dettaglio()->windowTitle(), QStringLiteral("Dettaglio del calcolo"));
+        QVERIFY(!dettaglio()->isModal());
+        QCOMPARE(righeTabella().size(), 2);
+        QCOMPARE(testiPrincipali(), prima);
+    }
+
+    // The breakdown follows the fields as they are, and a second opening reuses the window.
+    void riapertura()
+    {
+        apriCasoDiProva();
+        QDialog* primo = dettaglio();
+        QTest::keyClick(primo, Qt::Key_Escape);
+        memo("Mmovimento")->setPlainText("50\n-20");
+        memo("Mdata")->setPlainText("02/07/2025\n01/10/2025");
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(dettaglio(), primo);
+        QVERIFY(primo->isVisible());
+        QCOMPARE(righeTabella().size(), 3);
+        QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
+    }
+
+    void contenuto()
+    {
+        apriCasoDiProva();
+        const QStringList dati{"100", "01/01/2025", "160", "01/01/2026", "365", "1"};
+        for (int i = 0; i < dati.size(); ++i)
+            QCOMPARE(nelDettaglio<QLabel>(QStringLiteral("Dati%1").arg(i + 1))->text(), dati[i]);
+        const QStringList totali{"150", "125,0685", "45,65", "10"};
+        for (int i = 0; i < totali.size(); ++i)
+            QCOMPARE(nelDettaglio<QLabel>(QStringLiteral("Totali%1").arg(i + 1))->text(), totali[i]);
+        QCOMPARE(nelDettaglio<QLabel>("Totali2")->accessibleName(), QStringLiteral("Capitale medio"));
+
+        // In the calculation's order, each quota and the running average as the core rounds them.
+        QCOMPARE(righeTabella(),
+                 (QStringList{"Versamento iniziale|100|01/01/2025|02/07/2025|182|100|18200|49,863|49,863",
+                              "Movimento, riga 1|50|02/07/2025|01/01/2026|183|150|27450|75,2055|125,0685"}));
+        const QAbstractItemModel* modello = nelDettaglio<QTableView>("TabellaTratti")->model();
+        QCOMPARE(modello->headerData(6, Qt::Horizontal).toString(), QString::fromUtf8("Numeri\n(capitale × giorni)"));
+        QCOMPARE(modello->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Importo"));
+        QCOMPARE(modello->index(1, 7).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+
+        const QString risultati = nelDettaglio<QTextBrowser>("Risultati")->toPlainText();
+        for (const QString& atteso :
+             {"\nPeriodo\n" + periodo + "\n", "\nSemplice\n" + semplice + "\n", "\nComposto\n" + composto + "\n",
+              "\nRendimento cumulato\n" + periodo + "\n", QStringLiteral("\nTasso di rendimento (TIR)\n8,026584374\n"),
+              QString::fromUtf8("(160 − 150) ÷ 125,0685 × 100 = ") + periodo,
+              QString::fromUtf8("(160 − 150) × 36,5 ÷ 45,65 = ") + semplice,
+              QString::fromUtf8("((160 − 150 + 125,0685) ÷ 125,0685)^(365 ÷ 365) × 100 − 100 = ") + composto})
+            QVERIFY2(risultati.contains(atteso), qPrintable(atteso + " not in:\n" + risultati));
+        QCOMPARE(nelDettaglio<QLabel>("Avvertenze")->text(), QStringLiteral("<p>Nessuna avvertenza.</p>"));
+        QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
+    }
+
+    void avvertenze()
+    {
+        casoDiProva();
+        data("Edataf")->impostaTesto("01/10/2025");
+        memo("Mmovimento")->setPlainText("50\n\n7");
+        finestra->bcalcolaClick();
+        QTest::mouseDClick(w("Label5"), Qt::LeftButton);
+        QCOMPARE(nelDettaglio<QLabel>("Avvertenze")->text(),
+                 QString::fromUtf8("<ul><li>1 riga degli importi dopo la prima riga vuota non è letta dal calcolo.</li>"
+                                   "<li>Il periodo è più breve di un anno: i tassi annui semplice e composto sono "
+                                   "proiezioni su un anno, non rendimenti ottenuti.</li></ul>"));
+    }
+
+    void copia()
+    {
+        apriCasoDiProva();
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(nelDettaglio<QPushButton>("BCopia"), Qt::LeftButton);
+        const QMimeData* dati = QApplication::clipboard()->mimeData();
+        QVERIFY(dati->hasText());
+        QVERIFY(dati->hasHtml());
+        const QStringList righe = dati->text().split(QLatin1Char('\n'));
+        QCOMPARE(righe.mid(0, 3), (QStringList{"Dati", "Versamento iniziale\t100", "Data iniziale\t01/01/2025"}));
+        QVERIFY(righe.contains("Movimento, riga 1\t50\t02/07/2025\t01/01/2026\t183\t150\t27450\t75,2055\t125,0685"));
+        QVERIFY(righe.contains("Capitale medio\t125,0685"));
+        QVERIFY(std::any_of(righe.begin(), righe.end(),
+                            [](const QString& r) { return r.startsWith("Tasso di rendimento (TIR)\t8,026584374\t"); }));
+
+        const QString html = dati->html();
+        QVERIFY(html.contains(QStringLiteral("<table")));
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>Movimento, riga 1</td><td>50</td><td>02/07/2025</td>")),
+                 qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("<td>Composto</td><td>") + composto + QStringLiteral("</td>")));
+        QCOMPARE(testiPrincipali().mid(0, 3), (QStringList{periodo, semplice, composto}));
+    }
+
+    void copiaRisultati_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::newRow("dal riquadro") << "GroupBox2";
+        QTest::newRow("da un risultato") << "Label8";
+    }
+
+    void copiaRisultati()
+    {
+        QFETCH(QString, controllo);
+        casoDiProva();
+        finestra->bcalcolaClick();
+        QApplication::clipboard()->clear();
+        sceltaDalMenu(w(controllo), QStringLiteral("Copia risultati"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Periodo:\t") + periodo + "\nSemplice:\t" + semplice + "\nComposto:\t" + composto + "\n");
+        QVERIFY(!dettaglio());
+    }
+
+    void salvaCsv()
+    {
+        apriCasoDiProva();
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath("dettaglio.csv");
+        {
+            TChiudiModale chiudi(rispondi(percorso));
+            QTest::mouseClick(nelDettaglio<QPushButton>("BSalvaCsv"), Qt::LeftButton);
+            QCOMPARE(chiudi.visti.size(), 1);
+            QCOMPARE(chiudi.testi(), QStringList{});
+        }
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray contenuto = file.readAll();
+        QVERIFY(contenuto.startsWith("\xEF\xBB\xBF" "Dati\nVersamento iniziale;100\nData iniziale;01/01/2025\n"));
+        const QStringList righe = QString::fromUtf8(contenuto).split(QLatin1Char('\n'));
+        QVERIFY(righe.contains("Movimento, riga 1;50;02/07/2025;01/01/2026;183;150;27450;75,2055;125,0685"));
+        QVERIFY(righe.contains("Base semplice (numeri " + QString::fromUtf8("÷") + " 1000);45,65"));
+        QVERIFY(std::any_of(righe.begin(), righe.end(),
+                            [](const QString& r) { return r.startsWith("Semplice;" + semplice + ";"); }));
+    }
+
+    void salvaPdf()
+    {
+        apriCasoDiProva();
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath("dettaglio.pdf");
+        {
+            TChiudiModale chiudi(rispondi(percorso));
+            QTest::mouseClick(nelDettaglio<QPushButton>("BSalvaPdf"), Qt::LeftButton);
+            QCOMPARE(chiudi.testi(), QStringList{});
+        }
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE_GT(pdf.size(), 5000);
+        // One page object besides the page tree.
+        QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 1);
+
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed: the page is not rendered");
+        QProcess rendi;
+        rendi.start(pdftoppm, {"-r", "50", "-png", "-singlefile", percorso, cartella.filePath("pagina")});
+        QVERIFY(rendi.waitForFinished(60000));
+        QCOMPARE(rendi.exitCode(), 0);
+        const QImage pagina(cartella.filePath("pagina.png"));
+        // A4 at 50 dots per inch.
+        QCOMPARE(pagina.size(), QSize(414, 585));
+        int scuri = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                scuri += qGray(pagina.pixel(x, y)) < 128;
+        QCOMPARE_GT(scuri, 2000);
+        // The margins stay white: the page is drawn inside them.
+        for (int x = 0; x < pagina.width(); ++x)
+            QCOMPARE(qGray(pagina.pixel(x, 5)), 255);
+    }
+
+    void salvataggioFallito_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("CSV in una cartella che non c'è") << false << "manca/dettaglio.csv";
+        QTest::newRow("PDF in una cartella che non c'è") << true << "manca/dettaglio.pdf";
+        QTest::newRow("CSV sopra una cartella") << false << "cartella";
+        QTest::newRow("PDF sopra una cartella") << true << "cartella";
+    }
+
+    void salvataggioFallito()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, nome);
+        apriCasoDiProva();
+        QTemporaryDir cartella;
+        QVERIFY(QDir(cartella.path()).mkdir("cartella"));
+        const QString percorso = cartella.filePath(nome);
+        auto* finestraDettaglio = qobject_cast<TDettaglio*>(dettaglio());
+        QVERIFY(finestraDettaglio);
+        TChiudiModale chiudi;
+        QVERIFY(!(pdf ? finestraDettaglio->salvaPdf(percorso) : finestraDettaglio->salvaCsv(percorso)));
+        QCOMPARE(chiudi.testi().size(), 1);
+        QVERIFY2(chiudi.testi().front().startsWith(QString::fromUtf8("Il file \"%1\" non è stato salvato: ").arg(percorso)),
+                 qPrintable(chiudi.testi().front()));
+        QCOMPARE(chiudi.visti.front().icona, QMessageBox::Critical);
+        // Nothing is lost: the window and its breakdown stay, and nothing else was written.
+        QVERIFY(finestraDettaglio->isVisible());
+        QCOMPARE(righeTabella().size(), 2);
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"cartella"});
+        QCOMPARE(QDir(cartella.filePath("cartella")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    }
+
+    void escChiude_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::newRow("dalla tabella") << "TabellaTratti";
+        QTest::newRow("dai risultati") << "Risultati";
+        QTest::newRow("da un pulsante") << "BSalvaPdf";
+    }
+
+    void escChiude()
+    {
+        QFETCH(QString, controllo);
+        apriCasoDiProva();
+        const QStringList prima = testiPrincipali();
+        QWidget* fuoco = nelDettaglio<QWidget>(controllo);
+        fuoco->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        QVERIFY(!dettaglio()->isVisible());
+        QCOMPARE(testiPrincipali(), prima);
+    }
+
+    void ordineDiTabulazione()
+    {
+        apriCasoDiProva();
+        QTRY_COMPARE(QApplication::activeWindow(), dettaglio());
+        const QStringList ordine{"TabellaTratti", "Risultati", "BCopia", "BSalvaCsv", "BSalvaPdf", "BChiudi"};
+        QCOMPARE(QApplication::focusWidget()->objectName(), ordine.front());
+        QStringList visti;
+        for (int i = 0; i < ordine.size(); ++i) {
+            visti << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visti, ordine);
+        QCOMPARE(QApplication::focusWidget()->objectName(), ordine.front());
+    }
+
+    void nomiAccessibili_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("tabella") << "TabellaTratti" << "Tratti del calcolo";
+        QTest::newRow("risultati") << "Risultati" << "Risultati del calcolo";
+        QTest::newRow("avvertenze") << "Avvertenze" << "Avvertenze";
+        QTest::newRow("grafico") << "Grafico" << "Grafico del capitale versato nel tempo";
+    }
+
+    void nomiAccessibili()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QString, nome);
+        apriCasoDiProva();
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(nelDettaglio<QWidget>(controllo));
+        QVERIFY(accessibile);
+        QCOMPARE(accessibile->text(QAccessible::Name), nome);
+    }
+
+    void campiNonCalcolabili_data()
+    {
+        QTest::addColumn<Ingresso>("ingresso");
+        QTest::newRow("Ctrl+D") << Ingresso::CtrlD;
+        QTest::newRow("doppio clic") << Ingresso::DoppioClic;
+    }
+
+    void campiNonCalcolabili()
+    {
+        QFETCH(Ingresso, ingresso);
+        casoDiProva();
+        finestra->bcalcolaClick();
+        edit("Einiziale")->clear();
+        const QStringList prima = testiPrincipali();
+        TChiudiModale chiudi;
+        if (ingresso == Ingresso::CtrlD)
+            QTest::keyClick(edit("Efinale"), Qt::Key_D, Qt::ControlModifier);
+        else
+            QTest::mouseDClick(w("Label7"), Qt::LeftButton);
+        QCOMPARE(chiudi.testi(), QStringList{"Inserire un importo nel campo Versamento iniziale."});
+        QCOMPARE(chiudi.visti.front().icona, QMessageBox::Critical);
+        QVERIFY(!dettaglio());
+        QCOMPARE(testiPrincipali(), prima);
+    }
+
+    // The tooltip keeps the warnings of the last Calcola that went through, whatever the fields
+    // hold since.
+    void suggerimento()
+    {
+        const auto suggerimentoDi = [this](const char* nome) {
+            QLabel* etichetta = w<QLabel>(nome);
+            const QPoint punto(1, 1);
+            QHelpEvent evento(QEvent::ToolTip, punto, etichetta->mapToGlobal(punto));
+            QApplication::sendEvent(etichetta, &evento);
+            return QToolTip::text();
+        };
+        const QString comeAprire = QString::fromUtf8("Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
+                                                     "Clic destro: dettaglio del calcolo, copia dei risultati.");
+        casoDiProva();
+        finestra->bcalcolaClick();
+        QCOMPARE(suggerimentoDi("Label5"), comeAprire);
+
+        data("Edataf")->impostaTesto("01/10/2025");
+        finestra->bcalcolaClick();
+        const QString breve = comeAprire + QString::fromUtf8(
+                                               "\n\nAvvertenze dell'ultimo calcolo:\n• Il periodo è più breve di un "
+                                               "anno: i tassi annui semplice e composto sono proiezioni su un anno, "
+                                               "non rendimenti ottenuti.");
+        QCOMPARE(suggerimentoDi("Label8"), breve);
+        edit("Einiziale")->setText("abc");
+        data("Edataf")->impostaTesto("01/01/2026");
+        QCOMPARE(suggerimentoDi("Label6"), breve);
+        QVERIFY(!dettaglio());
+    }
+};
+
+QTEST_MAIN(TestFinestraDettaglio)
+#include "test_finestradettaglio.moc"
