@@ -20,10 +20,25 @@ namespace {
     throw Errore(messaggio);
 }
 
+// The fault flags raised so far. On x86-64 the x87 and SSE status words are read in place, as
+// fetestexcept reads them, without a library call for every operation of a long list; the
+// "memory" clobber keeps the read after the stores of the results it checks.
+int flagAccesi(int flag) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    unsigned short x87 = 0;
+    unsigned int sse = 0;
+    asm volatile("fnstsw %0" : "=am"(x87) : : "memory");
+    asm volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+    return static_cast<int>(x87 | sse) & flag;
+#else
+    return std::fetestexcept(flag);
+#endif
+}
+
 }  // namespace
 
 void verificaEccezioni() {
-    const int flag = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const int flag = flagAccesi(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if (flag == 0) return;
     if (flag & FE_INVALID) guasto("Invalid floating point operation");
     if (flag & FE_DIVBYZERO) guasto("Floating point division by zero");
@@ -67,6 +82,12 @@ double aDouble(Esteso valore) {
 }
 
 std::int64_t aIntero64(Esteso valore) {
+    // Well inside the range, llrint rounds in the current mode (to nearest, ties to even) as
+    // nearbyint does, in one instruction on x87: nearbyint saves and restores the whole
+    // floating-point environment and the conversion below switches the control word, on every
+    // amount of a long list. The inexact flag it may raise is one the calculation ignores.
+    constexpr Esteso meta = 4611686018427387904.0L;  // 2^62
+    if (valore > -meta && valore < meta) return std::llrint(valore);
     // 2^63 is exact in every floating-point format; the check comes after rounding, so a value
     // that rounds up to 2^63 is out of range as well.
     constexpr Esteso limite = 9223372036854775808.0L;
