@@ -46,9 +46,6 @@ private:
     std::string inSospeso_;  // the start of a line whose end has not arrived yet
     std::size_t righe_ = 0;  // lines seen so far, skipped ones included
     std::size_t flussi_ = 0; // lines that held a cash flow
-    // The latest cash flow: it becomes a movement when another follows, the final value if not.
-    std::string ultimaData_;
-    std::string ultimoImporto_;
 };
 
 }  // namespace morvela

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# morvela-calcola beside awk on the same files of 10^3 to 10^6 cash-flow lines: the median of a
+# few runs of each (wall time from process start to last byte written) and peak memory, with the
+# ratios to awk and to the file's size.
+# Usage: bench/confronta-awk.sh [morvela-calcola] [runs]   (default build/comando/morvela-calcola, 5)
+set -euo pipefail
+programma=${1:-build/comando/morvela-calcola}
+giri=${2:-5}
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
+cartella=$(mktemp -d)
+trap 'rm -rf "$cartella"' EXIT
+
+# American dates and decimals, so that awk's sum reads the amounts too: an initial deposit, the
+# movements (deposits and withdrawals alternating, dates cycling through the period), a final value.
+genera() {
+    awk -v n="$1" 'BEGIN {
+        split("31 28 31 30 31 30 31 31 30 31 30 31", durata, " ")
+        print "01/01/2000;10000"
+        g = 0
+        for (i = 0; i < n - 2; i++) {
+            giorno = (i % 9000); anno = 2000; mese = 1
+            while (giorno >= 365) { giorno -= 365; anno++ }
+            while (giorno >= durata[mese]) { giorno -= durata[mese]; mese++ }
+            printf "%02d/%02d/%d;%s\n", mese, giorno + 1, anno, (i % 2 ? "-25.5" : "25.5")
+        }
+        print "12/31/2025;25000.5"
+    }' > "$2"
+}
+
+# Median wall time (s, taken around /usr/bin/time) and median peak RSS (KiB) over the runs.
+misura() {
+    local tempi=() memorie=()
+    for ((g = 0; g < giri; g++)); do
+        local inizio=$EPOCHREALTIME
+        m=$( { /usr/bin/time -f "%M" "$@" > /dev/null; } 2>&1 | tail -n 1)
+        tempi+=("$(awk -v a="$inizio" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')"); memorie+=("$m")
+    done
+    printf '%s\n' "${tempi[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%s ", v[int((NR + 1) / 2)] }'
+    printf '%s\n' "${memorie[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+printf '%9s %10s | %9s %9s %7s | %10s %10s %8s\n' righe "file KiB" "calcola s" "awk s" "× awk" \
+    "calcola KiB" "awk KiB" "× file"
+for righe in 1000 10000 100000 1000000; do
+    file="$cartella/$righe.txt"
+    genera "$righe" "$file"
+    dimensione=$(( $(stat -c %s "$file") / 1024 ))
+    read -r tc mc < <(misura "$programma" --locale en_US "$file")
+    read -r ta ma < <(misura awk -F';' '{ s += $2 } END { print s }' "$file")
+    awk -v r="$righe" -v d="$dimensione" -v tc="$tc" -v ta="$ta" -v mc="$mc" -v ma="$ma" 'BEGIN {
+        printf "%9d %10d | %9.3f %9.3f %7.2f | %10d %10d %8.2f\n", r, d, tc, ta, (ta > 0 ? tc / ta : 0), mc, ma, mc / d
+    }'
+done
