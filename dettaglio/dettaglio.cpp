@@ -36,6 +36,7 @@ TDettaglio::TDettaglio(QWidget* parent)
     ui->TabellaTratti->setModel(modello);
     ui->TabellaTratti->horizontalHeader()->setStretchLastSection(true);
     ui->TabellaTratti->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->TabellaTratti->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);
     connect(ui->BSalvaCsv, &QPushButton::clicked, this, &TDettaglio::BSalvaCsvClick);

@@ -107,19 +107,19 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     const auto legenda = [&] {
         double sinistra = area.left(), centro = area.top() + riga * 0.6;
         for (const Voce& voce : voci) {
-            const double larghezza = riga * 1.8 + metriche.horizontalAdvance(voce.testo);
+            const double larghezza = riga * 1.6 + metriche.horizontalAdvance(voce.testo);
             if (sinistra > area.left() && sinistra + larghezza > area.right()) {
                 sinistra = area.left();
                 centro += riga * 1.2;
             }
             pittore.setPen(voce.penna);
             if (voce.punto)
-                pittore.drawPoint(QPointF(sinistra + riga * 0.7, centro));
+                pittore.drawPoint(QPointF(sinistra + riga * 0.6, centro));
             else
-                pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + riga * 1.4, centro));
+                pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + riga * 1.2, centro));
             pittore.setPen(coloreTesto);
-            pittore.drawText(QPointF(sinistra + riga * 1.8, centro - riga / 2 + metriche.ascent()), voce.testo);
-            sinistra += larghezza + riga;
+            pittore.drawText(QPointF(sinistra + riga * 1.6, centro - riga / 2 + metriche.ascent()), voce.testo);
+            sinistra += larghezza + riga * 0.8;
         }
         return centro + riga * 0.6;
     };
