@@ -1,9 +1,13 @@
 // Takes the pictures of the program for scripts/screenshot.sh: starts Morvela as the program
 // does, fills in an investment with one movement, clicks "Calcola" and saves the screen with the
-// main window, then opens the about box and saves it too. Usage: morvela_foto <directory>.
+// main window, then opens the about box and saves it too; last it adds a withdrawal, calculates
+// again and saves the breakdown window opened by a double click on a result.
+// Usage: morvela_foto <directory>.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -26,18 +30,34 @@ void salva(QWidget* finestra, const QString& nome)
     std::printf("%s\n", qPrintable(percorso));
 }
 
+// A date in the order and with the separator of the window's date fields (day first here).
+QString data(TFormcalcolo& f, const char* g, const char* m, const char* a)
+{
+    return QStringList{g, m, a}.join(f.findChild<TCampoData*>("Edatai")->testo().mid(2, 1));
+}
+
 void compila(TFormcalcolo& f)
 {
-    const QString separatore = f.findChild<TCampoData*>("Edatai")->testo().mid(2, 1);
-    const auto data = [&](const char* g, const char* m, const char* a) { return QStringList{g, m, a}.join(separatore); };
     f.findChild<QLineEdit*>("Einiziale")->setText("100");
-    f.findChild<TCampoData*>("Edatai")->impostaTesto(data("01", "01", "2025"));
+    f.findChild<TCampoData*>("Edatai")->impostaTesto(data(f, "01", "01", "2025"));
     f.findChild<QLineEdit*>("Efinale")->setText("160");
-    f.findChild<TCampoData*>("Edataf")->impostaTesto(data("01", "01", "2026"));
+    f.findChild<TCampoData*>("Edataf")->impostaTesto(data(f, "01", "01", "2026"));
     f.findChild<QLineEdit*>("Emovimento")->setText("50");
-    f.findChild<TCampoData*>("Emovimentodata")->impostaTesto(data("02", "07", "2025"));
+    f.findChild<TCampoData*>("Emovimentodata")->impostaTesto(data(f, "02", "07", "2025"));
     f.BInserisciClick();
     f.bcalcolaClick();
+}
+
+void apriDettaglio(TFormcalcolo& f)
+{
+    f.findChild<QLineEdit*>("Emovimento")->setText("-30");
+    f.findChild<TCampoData*>("Emovimentodata")->impostaTesto(data(f, "01", "10", "2025"));
+    f.BInserisciClick();
+    f.bcalcolaClick();
+    QLabel* risultato = f.findChild<QLabel*>("Label5");
+    QMouseEvent doppioClic(QEvent::MouseButtonDblClick, QPointF(1, 1), risultato->mapToGlobal(QPointF(1, 1)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(risultato, &doppioClic);
 }
 
 }  // namespace
@@ -53,7 +73,11 @@ int main(int argc, char** argv)
                 QWidget* informa = QApplication::activeModalWidget();
                 salva(informa, "morvela-informazioni.png");
                 informa->close();
-                f.close();
+                apriDettaglio(f);
+                QTimer::singleShot(800, &f, [&f] {
+                    salva(f.findChild<QWidget*>("Dettaglio"), "morvela-dettaglio.png");
+                    f.close();
+                });
             });
             f.BinformaClick();
         });
