@@ -1,6 +1,10 @@
 // The error display: when the full stop is added, and what the box looks like.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <stdexcept>
 
 #include "app/mostraerrore.h"
@@ -49,6 +53,57 @@ private slots:
         QCOMPARE(visto.icona, QMessageBox::Critical);
         QCOMPARE(visto.pulsanti, 1);
         QVERIFY(visto.modaleApplicazione);
+    }
+
+    // However long the message, the box fits the screen's available area with its OK button on
+    // it, and shows the message exactly: a long message goes in a view whose text breaks anywhere a
+    // word is wider than the box, and scrolls when still too tall; a short one keeps the label.
+    void scatolaEntroLoSchermo_data()
+    {
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<bool>("inVista");
+        QTest::addColumn<bool>("scorre");
+        QTest::newRow("breve") << "Inserire una data valida" << false << false;
+        QTest::newRow("400 cifre senza spazi") << QString(400, u'1') << true << false;
+        QTest::newRow("100.000 cifre senza spazi") << QString(100000, u'1') << true << true;
+        QTest::newRow("100.000 caratteri fra spazi") << QString("12 ").repeated(33333) << true << true;
+        QTest::newRow("1000 righe brevi") << QString("12\n").repeated(1000) << true << true;
+    }
+
+    void scatolaEntroLoSchermo()
+    {
+        QFETCH(QString, messaggio);
+        QFETCH(bool, inVista);
+        QFETCH(bool, scorre);
+        QWidget finestra;
+        finestra.show();
+        QRect disponibile;
+        QRect scatola;
+        QRect ok;
+        QTextEdit* vista = nullptr;
+        QString mostrato;
+        bool barraVerticale = false;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            disponibile = modale->screen()->availableGeometry();
+            scatola = modale->frameGeometry();
+            const QAbstractButton* pulsante = qobject_cast<QMessageBox*>(modale)->button(QMessageBox::Ok);
+            ok = QRect(pulsante->mapToGlobal(QPoint(0, 0)), pulsante->size());
+            vista = modale->findChild<QTextEdit*>();
+            if (vista) {
+                mostrato = vista->toPlainText();
+                barraVerticale = vista->verticalScrollBar()->isVisible();
+                QCOMPARE_LE(vista->document()->idealWidth(), vista->viewport()->width());
+            }
+        });
+        mostraErrore(&finestra, messaggio);
+        const QString testo = testoErrore(messaggio);
+        QCOMPARE(chiudi.testi(), QStringList{testo});
+        QCOMPARE(scatola.intersected(disponibile), scatola);
+        QCOMPARE(ok.intersected(scatola), ok);
+        QCOMPARE(vista != nullptr, inVista);
+        if (inVista)
+            QCOMPARE(mostrato, testo);
+        QCOMPARE(barraVerticale, scorre);
     }
 
     // A command runs once, up to the step that throws: what follows that step is abandoned and
