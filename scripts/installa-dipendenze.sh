@@ -9,7 +9,7 @@ pacchetti=("$@")
     cmake make g++ pkg-config
     libgtest-dev libbenchmark-dev libboost-dev
     qt6-base-dev libgl-dev fonts-liberation
-    desktop-file-utils appstream dpkg-dev lintian
+    desktop-file-utils appstream dpkg-dev lintian poppler-utils
     clang libclang-rt-14-dev
 )
 
