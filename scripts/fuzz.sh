@@ -11,7 +11,7 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDe
     -DMORVELA_FUZZ=ON -DMORVELA_GUI=OFF -DMORVELA_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-for bersaglio in importo data comandi; do
+for bersaglio in importo data comandi file; do
     nuovi="$build/corpus-$bersaglio"
     mkdir -p "$nuovi"
     echo "== fuzz_$bersaglio for $secondi s"
