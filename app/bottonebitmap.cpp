@@ -1,6 +1,7 @@
 // Paints the button's bevel, then its glyph centred above its caption.
 #include "app/bottonebitmap.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -26,8 +27,16 @@ TBottoneBitmap::Glifo TBottoneBitmap::glifo() const
 void TBottoneBitmap::setGlifo(Glifo glifo)
 {
     tipo = glifo;
-    figura = disegnaGlifo(glifo);
+    figura = disegnaGlifo(glifo, palette());
     update();
+}
+
+void TBottoneBitmap::changeEvent(QEvent* evento)
+{
+    // The picture's colours follow the button's: drawn again for a light or a dark palette.
+    if (evento->type() == QEvent::PaletteChange)
+        setGlifo(tipo);
+    QPushButton::changeEvent(evento);
 }
 
 void TBottoneBitmap::focusInEvent(QFocusEvent* evento)

@@ -23,6 +23,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     Glifo tipo = Glifo::Nessuno;

@@ -1,5 +1,6 @@
-// The four button pictures, each drawn once in colour and once greyed (a grey picture over a
-// white one shifted by a pixel, as disabled glyphs have always looked).
+// The four button pictures, each drawn once in colour and once greyed (a dark picture over a
+// light one shifted by a pixel, as disabled glyphs have always looked), in colours that stand out
+// from the button's own: the classic dark inks on a light button, lighter ones on a dark button.
 #include "app/glifi.h"
 
 #include <QPainter>
@@ -78,35 +79,52 @@ void disegna(QPainter& p, TBottoneBitmap::Glifo glifo, const Inchiostro& inchios
     }
 }
 
-QPixmap figura(TBottoneBitmap::Glifo glifo, bool attivo)
+// The colour of a picture's fill: the classic one on a light button, a lighter one of the same
+// hue on a dark button, where navy and dark green would vanish.
+QColor riempimento(TBottoneBitmap::Glifo glifo, bool bottoneScuro)
+{
+    switch (glifo) {
+    case TBottoneBitmap::Glifo::Porta:
+        return bottoneScuro ? QColor(208, 208, 64) : QColor(128, 128, 0);
+    case TBottoneBitmap::Glifo::Domanda:
+        return bottoneScuro ? QColor(160, 192, 255) : QColor(0, 0, 128);
+    case TBottoneBitmap::Glifo::Spunta:
+    case TBottoneBitmap::Glifo::Frecce:
+    case TBottoneBitmap::Glifo::Nessuno:
+        break;
+    }
+    return bottoneScuro ? QColor(96, 208, 96) : QColor(0, 128, 0);
+}
+
+QPixmap figura(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, bool attivo)
 {
     QPixmap pixmap(lato, lato);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     if (attivo) {
-        const QColor colore = glifo == TBottoneBitmap::Glifo::Porta    ? QColor(128, 128, 0)
-                              : glifo == TBottoneBitmap::Glifo::Domanda ? QColor(0, 0, 128)
-                                                                         : QColor(0, 128, 0);
-        disegna(p, glifo, {Qt::black, colore, QColor(255, 255, 0)});
+        const bool bottoneScuro = tavolozza.color(QPalette::Button).lightness() < 128;
+        // The outline takes the caption's colour, which reads on the button whatever its colour.
+        disegna(p, glifo, {tavolozza.color(QPalette::ButtonText), riempimento(glifo, bottoneScuro),
+                           QColor(255, 255, 0)});
     } else {
-        const QColor bianco(255, 255, 255);
-        const QColor grigio(128, 128, 128);
+        const QColor luce = tavolozza.color(QPalette::Light);
+        const QColor ombra = tavolozza.color(QPalette::Dark);
         p.translate(1, 1);
-        disegna(p, glifo, {bianco, bianco, bianco});
+        disegna(p, glifo, {luce, luce, luce});
         p.translate(-1, -1);
-        disegna(p, glifo, {grigio, grigio, grigio});
+        disegna(p, glifo, {ombra, ombra, ombra});
     }
     return pixmap;
 }
 
 }  // namespace
 
-QIcon disegnaGlifo(TBottoneBitmap::Glifo glifo)
+QIcon disegnaGlifo(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza)
 {
     QIcon icona;
     if (glifo == TBottoneBitmap::Glifo::Nessuno)
         return icona;
-    icona.addPixmap(figura(glifo, true), QIcon::Normal);
-    icona.addPixmap(figura(glifo, false), QIcon::Disabled);
+    icona.addPixmap(figura(glifo, tavolozza, true), QIcon::Normal);
+    icona.addPixmap(figura(glifo, tavolozza, false), QIcon::Disabled);
     return icona;
 }
