@@ -2,7 +2,8 @@
 // does, fills in an investment with one movement, clicks "Calcola" and saves the screen with the
 // main window, then opens the about box and saves it too; last it adds a withdrawal, calculates
 // again and saves the breakdown window opened by a double click on a result.
-// Usage: morvela_foto <directory>.
+// Usage: morvela_foto <directory> [scuro]; with "scuro" the windows take a dark palette and the
+// pictures' names end in "-scuro".
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -21,11 +22,12 @@
 namespace {
 
 QString cartella;
+bool scuro = false;
 
 void salva(QWidget* finestra, const QString& nome)
 {
     const QPixmap schermo = finestra->screen()->grabWindow(0);
-    const QString percorso = QDir(cartella).filePath(nome);
+    const QString percorso = QDir(cartella).filePath(nome + (scuro ? "-scuro.png" : ".png"));
     schermo.copy(finestra->frameGeometry()).save(percorso);
     std::printf("%s\n", qPrintable(percorso));
 }
@@ -65,17 +67,21 @@ void apriDettaglio(TFormcalcolo& f)
 int main(int argc, char** argv)
 {
     cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    scuro = argc > 2 && qstrcmp(argv[2], "scuro") == 0;
     return eseguiMorvela(argc, argv, [](TFormcalcolo& f) {
+        // A palette computed from a dark button colour, as a dark desktop theme gives.
+        if (scuro)
+            QApplication::setPalette(QPalette(QColor(53, 53, 53)));
         compila(f);
         QTimer::singleShot(800, &f, [&f] {
-            salva(&f, "morvela-principale.png");
+            salva(&f, "morvela-principale");
             QTimer::singleShot(800, &f, [&f] {
                 QWidget* informa = QApplication::activeModalWidget();
-                salva(informa, "morvela-informazioni.png");
+                salva(informa, "morvela-informazioni");
                 informa->close();
                 apriDettaglio(f);
                 QTimer::singleShot(800, &f, [&f] {
-                    salva(f.findChild<QWidget*>("Dettaglio"), "morvela-dettaglio.png");
+                    salva(f.findChild<QWidget*>("Dettaglio"), "morvela-dettaglio");
                     f.close();
                 });
             });
