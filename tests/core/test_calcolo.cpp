@@ -8,6 +8,7 @@
 
 #include "calcolo/calcolo.h"
 #include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
 #include "tests/core/messaggiodi.h"
 #include "tests/core/riga.h"
 
@@ -135,18 +136,6 @@ struct CasoErrore : Riga {
     const char* messaggio;
 };
 
-
-Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::string dataf,
-              std::vector<std::string> importi = {}, std::vector<std::string> date = {}) {
-    Campi c;
-    c.Einiziale = std::move(iniziale);
-    c.Edatai = std::move(datai);
-    c.Efinale = std::move(finale);
-    c.Edataf = std::move(dataf);
-    c.Mmovimento = std::move(importi);
-    c.Mdata = std::move(date);
-    return c;
-}
 
 class CalcolaRifiuta : public ::testing::TestWithParam<CasoErrore> {};
 

@@ -11,43 +11,26 @@
 #include "calcolo/calcolo.h"
 #include "calcolo/dettaglio.h"
 #include "calcolo/testidettaglio.h"
+#include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
 #include "tests/core/messaggiodi.h"
+#include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
-
-Impostazioni italiane() {
-    Impostazioni i;
-    i.separatoreDecimale = ",";
-    i.separatoreData = "/";
-    i.formatoDataBreve = "dd/mm/yyyy";
-    return i;
-}
 
 int anno2026() {
     return 2026;
 }
 
-Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::string dataf,
-              std::vector<std::string> importi = {}, std::vector<std::string> date = {}) {
-    Campi c;
-    c.Einiziale = std::move(iniziale);
-    c.Edatai = std::move(datai);
-    c.Efinale = std::move(finale);
-    c.Edataf = std::move(dataf);
-    c.Mmovimento = std::move(importi);
-    c.Mdata = std::move(date);
-    return c;
-}
-
 Dettaglio dettaglioDi(const Campi& campi) {
-    return calcolaDettaglio(campi, italiane(), anno2026);
+    return calcolaDettaglio(campi, impostazioniItaliane(), anno2026);
 }
 
 // Calcola's labels, or its message, against the breakdown's texts, or its message.
 void confronta(const Campi& campi) {
     Campi perCalcola = campi;
-    Calcolo calcolo(italiane(), anno2026);
+    Calcolo calcolo(impostazioniItaliane(), anno2026);
     const std::string errCalcola = messaggioDi([&] { calcolo.bcalcolaClick(perCalcola); });
     Dettaglio d;
     const std::string errDettaglio = messaggioDi([&] { d = dettaglioDi(campi); });
@@ -58,14 +41,9 @@ void confronta(const Campi& campi) {
     EXPECT_EQ(d.composto, perCalcola.Label8);
 }
 
-struct CasoEtichette {
-    const char* nome;
+struct CasoEtichette : Riga {
     Campi campi;
 };
-
-std::string nomeCaso(const ::testing::TestParamInfo<CasoEtichette>& info) {
-    return info.param.nome;
-}
 
 class BreakdownAgreesWithLabels : public ::testing::TestWithParam<CasoEtichette> {};
 
@@ -94,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEtichette{"EmptyInitialFails", campiDi("", "01/01/2025", "110", "01/01/2026")},
         CasoEtichette{"BadAmountFails", campiDi("100", "01/01/2025", "11x", "01/01/2026")},
         CasoEtichette{"OverflowFails", campiDi("100", "01/01/2025", "1000", "02/01/2025")}),
-    nomeCaso);
+    nomeRiga);
 
 // Generated field sets, most of them calculating and many failing in every way the fields can.
 TEST(BreakdownAgreesWithLabelsRandomised, ThousandsOfFieldSets) {
@@ -130,7 +108,7 @@ TEST(BreakdownAgreesWithLabelsRandomised, ThousandsOfFieldSets) {
         confronta(campi);
         if (HasFatalFailure()) return;
         Campi copia = campi;
-        calcolati += messaggioDi([&] { Calcolo(italiane(), anno2026).bcalcolaClick(copia); }) == "(accepted)";
+        calcolati += messaggioDi([&] { Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(copia); }) == "(accepted)";
     }
     // Both kinds of outcome must be well represented for the comparison to mean something.
     EXPECT_GT(calcolati, 500);
@@ -139,7 +117,7 @@ TEST(BreakdownAgreesWithLabelsRandomised, ThousandsOfFieldSets) {
 
 TEST(BreakdownStretches, DepositAt182Days) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"}));
-    const TestiDettaglio t = testiDettaglio(d, italiane());
+    const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     ASSERT_EQ(t.tratti.size(), 2u);
     const std::vector<std::string> primo{"Versamento iniziale", "100", "01/01/2025", "02/07/2025", "182",
                                          "100",                 "18200", "49,863", "49,863"};
@@ -156,7 +134,7 @@ TEST(BreakdownStretches, DepositAt182Days) {
 
 TEST(BreakdownStretches, WithoutMovementsOneStretchHoldsTheDeposit) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "110", "01/01/2026"));
-    const TestiDettaglio t = testiDettaglio(d, italiane());
+    const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     ASSERT_EQ(t.tratti.size(), 1u);
     const std::vector<std::string> unico{"Versamento iniziale", "100", "01/01/2025", "01/01/2026", "365",
                                          "100",                 "36500", "100",      "100"};
@@ -170,7 +148,7 @@ TEST(BreakdownResults, CumulativeReturnShownWhereLabelShowsZero) {
     EXPECT_EQ(d.periodo, "0");
     EXPECT_EQ(d.rendimentoCumulato, "120");
     EXPECT_EQ(d.composto.substr(0, 5), "48,32");
-    const TestiDettaglio t = testiDettaglio(d, italiane());
+    const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     EXPECT_EQ(t.risultati[0].formula, "(300 − 150) ÷ 125 × 100 = 120");
     EXPECT_EQ(t.risultati[1].formula, "(300 − 150) × 36,5 ÷ 91,25 = " + d.semplice);
     EXPECT_FALSE(t.risultati[0].nota.empty());
@@ -180,7 +158,7 @@ TEST(RateOfReturn, FiftyPercentOnTheWorkedExample) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
     ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::Definito);
     EXPECT_NEAR(d.tassoRendimento.tassi[0], 50.0, 5e-9);
-    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, italiane()), "50");
+    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, impostazioniItaliane()), "50");
 }
 
 TEST(RateOfReturn, TwoRatesWhenTheFlowsChangeSignTwice) {
@@ -190,19 +168,14 @@ TEST(RateOfReturn, TwoRatesWhenTheFlowsChangeSignTwice) {
     ASSERT_EQ(d.tassoRendimento.tassi.size(), 2u);
     EXPECT_NEAR(d.tassoRendimento.tassi[0], 10.0, 1e-8);
     EXPECT_NEAR(d.tassoRendimento.tassi[1], 20.0, 1e-8);
-    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, italiane()), "più soluzioni: 10 %; 20 %");
+    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, impostazioniItaliane()), "più soluzioni: 10 %; 20 %");
 }
 
-struct CasoTasso {
-    const char* nome;
+struct CasoTasso : Riga {
     std::vector<Flusso> flussi;
     TassoRendimento::Esito esito;
     std::vector<double> tassi;
 };
-
-std::string nomeTasso(const ::testing::TestParamInfo<CasoTasso>& info) {
-    return info.param.nome;
-}
 
 class RateOfReturnFlows : public ::testing::TestWithParam<CasoTasso> {};
 
@@ -232,24 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTasso{"NothingButZeros", {{0, 0}, {365, 0}}, TassoRendimento::Esito::NonDefinito, {}},
         CasoTasso{"ThreeRates", {{0, -1}, {365, 6}, {730, -11}, {1095, 6}}, TassoRendimento::Esito::PiuSoluzioni,
                   {0, 100, 200}}),
-    nomeTasso);
+    nomeRiga);
 
-struct CasoAvvertenza {
-    const char* nome;
+struct CasoAvvertenza : Riga {
     Campi campi;
     std::vector<Avvertenza::Tipo> attese;
 };
-
-std::string nomeAvvertenza(const ::testing::TestParamInfo<CasoAvvertenza>& info) {
-    return info.param.nome;
-}
 
 class Warnings : public ::testing::TestWithParam<CasoAvvertenza> {};
 
 TEST_P(Warnings, ExactlyTheseKinds) {
     const CasoAvvertenza& c = GetParam();
     Campi perCalcola = c.campi;
-    Calcolo(italiane(), anno2026).bcalcolaClick(perCalcola);
+    Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(perCalcola);
     const Dettaglio d = dettaglioDi(c.campi);
     std::vector<Avvertenza::Tipo> tipi;
     for (const Avvertenza& a : d.avvertenze) {
@@ -289,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAvvertenza{"FinalDateFirst", campiDi("100", "01/01/2026", "110", "01/01/2025"),
                        {T::PeriodoNegativo}},
         CasoAvvertenza{"ThreeWeeks", campiDi("100", "01/01/2025", "110", "22/01/2025"), {T::PeriodoBreve}}),
-    nomeAvvertenza);
+    nomeRiga);
 
 TEST(WarningTexts, CountAndNameTheLines) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
