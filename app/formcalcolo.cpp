@@ -22,6 +22,8 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     setWindowIcon(QIcon(iconaProgramma()));
     for (QLabel* etichetta : findChildren<QLabel*>())
         etichetta->adjustSize();
+    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8})
+        mostraRisultato(etichetta, {});
 
     // Enter in any of the six edit fields clicks "Calcola", whatever the field's own checks say.
     QLineEdit* const campiDiTesto[] = {ui->Einiziale, ui->Edatai,     ui->Efinale,
@@ -73,6 +75,9 @@ void TFormcalcolo::mostraRisultato(QLabel* etichetta, const std::string& testo)
 {
     etichetta->setText(QString::fromStdString(testo));
     etichetta->adjustSize();
+    // A screen reader reads a nameless label in a group box by the group's title ("Risultato:"):
+    // the label is named by its value, or says there is none. Its description names the rate.
+    etichetta->setAccessibleName(testo.empty() ? QStringLiteral("nessun risultato") : etichetta->text());
 }
 
 void TFormcalcolo::bcalcolaClick()

@@ -393,6 +393,40 @@ private slots:
         QCOMPARE(accessibile->text(QAccessible::Description), QStringLiteral("Periodo"));
     }
 
+    // A screen reader reads each result by its value, or "nessun risultato" when there is none,
+    // never by the group's title, and keeps the name of the rate as its description.
+    void risultatiLettiDalloScreenReader_data()
+    {
+        QTest::addColumn<bool>("calcola");
+        QTest::addColumn<bool>("pulisci");
+        QTest::addColumn<QStringList>("nomi");
+        const QStringList nessuno{"nessun risultato", "nessun risultato", "nessun risultato"};
+        QTest::newRow("prima di Calcola") << false << false << nessuno;
+        QTest::newRow("dopo Calcola") << true << false << QStringList{"10", "10", "10"};
+        QTest::newRow("dopo Pulisci") << true << true << nessuno;
+    }
+
+    void risultatiLettiDalloScreenReader()
+    {
+        QFETCH(bool, calcola);
+        QFETCH(bool, pulisci);
+        QFETCH(QStringList, nomi);
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        if (calcola)
+            finestra->bcalcolaClick();
+        if (pulisci)
+            finestra->BitBtn1Click();
+        QStringList letti;
+        QStringList descrizioni;
+        for (const char* nome : {"Label5", "Label7", "Label8"}) {
+            QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w(nome));
+            letti.append(accessibile->text(QAccessible::Name));
+            descrizioni.append(accessibile->text(QAccessible::Description));
+        }
+        QCOMPARE(letti, nomi);
+        QCOMPARE(descrizioni, (QStringList{"Periodo", "Semplice", "Composto"}));
+    }
+
     void calcolaFallitoLasciaLeEtichette_data()
     {
         QTest::addColumn<QString>("campo");
