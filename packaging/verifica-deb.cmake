@@ -1,6 +1,7 @@
 # cmake -DBUILD=<dir> -DCONFIG=<cfg> -DUSCITA=<dir> -DDPKG_DEB=<path> [-DLINTIAN=<path>] -P verifica-deb.cmake
 # Builds the Debian package into USCITA and checks what a user installing it would meet:
-# dpkg-shlibdeps found the Qt 6 runtime, every file lies under /usr, the program is there,
+# dpkg-shlibdeps found the Qt 6 runtime, every file lies under /usr, both programs are there
+# with the command-line one's man page and completion,
 # and lintian (when given) reports no error or warning.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${USCITA})
@@ -29,9 +30,12 @@ foreach(percorso ${percorsi})
         list(APPEND errori "outside /usr: ${percorso}")
     endif()
 endforeach()
-if(NOT "./usr/bin/morvela" IN_LIST percorsi)
-    list(APPEND errori "./usr/bin/morvela missing")
-endif()
+foreach(atteso ./usr/bin/morvela ./usr/bin/morvela-calcola ./usr/share/man/man1/morvela-calcola.1.gz
+        ./usr/share/bash-completion/completions/morvela-calcola)
+    if(NOT atteso IN_LIST percorsi)
+        list(APPEND errori "${atteso} missing")
+    endif()
+endforeach()
 
 if(LINTIAN)
     execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${pacchetti}

@@ -1,4 +1,4 @@
-# cmake -DPREFISSO=<prefix> -DID=<app id> -DVERSIONE=<x.y> -DDATADIR= -DBINDIR= -DDOCDIR=
+# cmake -DPREFISSO=<prefix> -DID=<app id> -DVERSIONE=<x.y> -DDATADIR= -DBINDIR= -DDOCDIR= -DMANDIR=
 #       -P verifica-installazione.cmake
 # Checks that the installed files agree with one another: the menu entry starts an installed
 # program and names an installed icon, every PNG has the size of its hicolor folder, the
@@ -58,6 +58,21 @@ endif()
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${testo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSIONE)
     errore("${metainfo}: newest release '${CMAKE_MATCH_1}', the project is ${VERSIONE}")
+endif()
+
+# The command-line program with its man page and bash completion; it runs from where it lies.
+set(calcola ${PREFISSO}/${BINDIR}/morvela-calcola)
+foreach(file ${calcola} ${PREFISSO}/${MANDIR}/man1/morvela-calcola.1.gz
+        ${PREFISSO}/${DATADIR}/bash-completion/completions/morvela-calcola)
+    if(NOT EXISTS ${file})
+        errore("missing ${file}")
+    endif()
+endforeach()
+if(EXISTS ${calcola})
+    execute_process(COMMAND ${calcola} --version OUTPUT_VARIABLE versione_calcola)
+    if(NOT versione_calcola STREQUAL "morvela-calcola (Morvela) ${VERSIONE}\n")
+        errore("${calcola} --version: '${versione_calcola}', the project is ${VERSIONE}")
+    endif()
 endif()
 
 find_program(GZIP gzip)
