@@ -1,6 +1,8 @@
 // Calcola with long movement lists: the time per movement must stay flat as the lists grow.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "calcolo/calcolo.h"
@@ -37,6 +39,24 @@ void BM_Calcola(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Calcola)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// The floor to compare Calcola with: the same texts read by a bare strtod and sscanf, with no
+// check, rounding or arithmetic. Calcola should stay within twice this time per movement.
+void BM_StrtodSscanf(benchmark::State& state) {
+    const morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        double somma = 0;
+        for (std::size_t i = 0; i < campi.Mmovimento.size(); ++i) {
+            int giorno = 0, mese = 0, anno = 0;
+            somma += std::strtod(campi.Mmovimento[i].c_str(), nullptr);
+            somma += std::sscanf(campi.Mdata[i].c_str(), "%d/%d/%d", &giorno, &mese, &anno) + giorno + mese + anno;
+        }
+        benchmark::DoNotOptimize(somma);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_StrtodSscanf)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
