@@ -1,17 +1,47 @@
 #!/usr/bin/python3
-"""Prints Morvela's accessibility tree as a screen reader reads it: role | name | description.
-Run by scripts/accessibilita.sh inside a D-Bus session with the accessibility bus."""
+"""Morvela's main window as a screen reader meets it, over AT-SPI. Prints the tree (role | name |
+description), then fills in an investment, runs "Calcola" and "Pulisci" through their
+accessibility actions and checks what the three result labels are read as at each step: "nessun
+risultato" with no result, the value after Calcola, the rate's name as description throughout.
+Run by scripts/accessibilita.sh inside a D-Bus session with the accessibility bus. Exit status:
+0 when every check holds, 1 when one fails, 77 when there is no accessibility bus to ask."""
 import sys
 import time
 
-import pyatspi
+SALTATO = 77
+
+try:
+    import pyatspi
+except ImportError:
+    print("Skipped: python3-pyatspi is not installed", file=sys.stderr)
+    sys.exit(SALTATO)
+
+RATE = ("Periodo", "Semplice", "Composto")
+NESSUNO = ["nessun risultato"] * len(RATE)
 
 
-def trova():
+def attendi(condizione, secondi=10.0):
+    """The condition's first true value within the time given, polled; None if it never comes."""
+    fine = time.monotonic() + secondi
+    while True:
+        valore = condizione()
+        if valore or time.monotonic() > fine:
+            return valore
+        time.sleep(0.1)
+
+
+def applicazione():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name and "morvela" in app.name.lower():
             return app
     return None
+
+
+def nodi(nodo):
+    yield nodo
+    for figlio in nodo:
+        if figlio is not None:
+            yield from nodi(figlio)
 
 
 def stampa(nodo, livello=0):
@@ -21,11 +51,52 @@ def stampa(nodo, livello=0):
             stampa(figlio, livello + 1)
 
 
-for _ in range(50):
-    applicazione = trova()
-    if applicazione is not None:
-        stampa(applicazione)
-        sys.exit(0)
-    time.sleep(0.2)
-print("Morvela is not on the accessibility bus", file=sys.stderr)
-sys.exit(1)
+def per_nome(app, nome, ruolo):
+    for nodo in nodi(app):
+        if nodo.name == nome and nodo.getRole() == ruolo:
+            return nodo
+    raise LookupError(f"no {pyatspi.Role(ruolo)} named {nome!r}")
+
+
+def risultati(app):
+    """The result labels, found by their description: their names, and the descriptions found."""
+    etichette = {n.description: n.name for n in nodi(app) if n.description in RATE}
+    return [etichette.get(r) for r in RATE], sorted(etichette, key=RATE.index)
+
+
+errori = []
+
+
+def verifica(passo, app, attesi):
+    # The names change when the window handles the action, which may come after it returns.
+    attendi(lambda: risultati(app)[0] == attesi, 5)
+    nomi, descrizioni = risultati(app)
+    esito = "ok" if nomi == attesi and descrizioni == list(RATE) else "FAILED"
+    print(f"{esito}: {passo}: results read as {nomi}, described as {descrizioni}")
+    if esito != "ok":
+        errori.append(passo)
+
+
+def premi(app, pulsante):
+    per_nome(app, pulsante, pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
+
+
+try:
+    app = attendi(applicazione)
+except Exception as errore:  # the registry itself cannot be reached
+    print(f"Skipped: the accessibility bus does not answer ({errore})", file=sys.stderr)
+    sys.exit(SALTATO)
+if app is None:
+    print("FAILED: Morvela did not appear on the accessibility bus", file=sys.stderr)
+    sys.exit(1)
+
+stampa(app)
+verifica("before any result", app, NESSUNO)
+for nome, testo in (("Versamento iniziale", "100"), ("Data versamento iniziale", "01/01/2025"),
+                    ("Montante finale", "110"), ("Data montante finale", "01/01/2026")):
+    per_nome(app, nome, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(testo)
+premi(app, "Calcola")
+verifica("after Calcola", app, ["10", "10", "10"])
+premi(app, "Pulisci")
+verifica("after Pulisci", app, NESSUNO)
+sys.exit(1 if errori else 0)
