@@ -91,28 +91,24 @@ void TDettaglio::BCopiaClick()
 
 void TDettaglio::BSalvaCsvClick()
 {
-    const QString percorso = chiediPercorso(QStringLiteral("Salva il dettaglio in CSV"),
-                                            QStringLiteral("dettaglio-del-calcolo.csv"),
-                                            QStringLiteral("File CSV (*.csv);;Tutti i file (*)"));
-    if (!percorso.isEmpty())
-        salvaCsv(percorso);
+    chiediESalva(QStringLiteral("Salva il dettaglio in CSV"), QStringLiteral("dettaglio-del-calcolo.csv"),
+                 QStringLiteral("File CSV (*.csv);;Tutti i file (*)"), &TDettaglio::salvaCsv);
 }
 
 void TDettaglio::BSalvaPdfClick()
 {
-    const QString percorso = chiediPercorso(QStringLiteral("Salva il dettaglio in PDF"),
-                                            QStringLiteral("dettaglio-del-calcolo.pdf"),
-                                            QStringLiteral("Documenti PDF (*.pdf);;Tutti i file (*)"));
-    if (!percorso.isEmpty())
-        salvaPdf(percorso);
+    chiediESalva(QStringLiteral("Salva il dettaglio in PDF"), QStringLiteral("dettaglio-del-calcolo.pdf"),
+                 QStringLiteral("Documenti PDF (*.pdf);;Tutti i file (*)"), &TDettaglio::salvaPdf);
 }
 
-QString TDettaglio::chiediPercorso(const QString& titolo, const QString& nomeFile, const QString& filtro)
+void TDettaglio::chiediESalva(const QString& titolo, const QString& nomeFile, const QString& filtro,
+                              bool (TDettaglio::*salva)(const QString&))
 {
     const QString percorso = QFileDialog::getSaveFileName(this, titolo, QDir(cartella).filePath(nomeFile), filtro);
-    if (!percorso.isEmpty())
-        cartella = QFileInfo(percorso).absolutePath();
-    return percorso;
+    if (percorso.isEmpty())
+        return;
+    cartella = QFileInfo(percorso).absolutePath();
+    (this->*salva)(percorso);
 }
 
 bool TDettaglio::salvaCsv(const QString& percorso)

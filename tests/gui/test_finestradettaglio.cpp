@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
-#include <functional>
 
 #include "dettaglio/dettaglio.h"
 #include "tests/gui/chiudimodale.h"
@@ -122,13 +121,22 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         return righe;
     }
 
-    // Answers the save dialog with this path.
-    static std::function<void(QWidget*)> rispondi(const QString& percorso)
+    // Clicks a save button and answers its dialog with this path; no message may follow.
+    void salvaConIlDialogo(const QString& pulsante, const QString& percorso) const
     {
-        return [percorso](QWidget* modale) {
+        TChiudiModale chiudi([percorso](QWidget* modale) {
             if (auto* dialogo = qobject_cast<QFileDialog*>(modale))
                 dialogo->selectFile(percorso);
-        };
+        });
+        QTest::mouseClick(nelDettaglio<QPushButton>(pulsante), Qt::LeftButton);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QCOMPARE(chiudi.testi(), QStringList{});
+    }
+
+    static QByteArray contenutoDi(const QString& percorso)
+    {
+        QFile file(percorso);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -290,16 +298,8 @@ private slots:
     {
         apriCasoDiProva();
         QTemporaryDir cartella;
-        const QString percorso = cartella.filePath("dettaglio.csv");
-        {
-            TChiudiModale chiudi(rispondi(percorso));
-            QTest::mouseClick(nelDettaglio<QPushButton>("BSalvaCsv"), Qt::LeftButton);
-            QCOMPARE(chiudi.visti.size(), 1);
-            QCOMPARE(chiudi.testi(), QStringList{});
-        }
-        QFile file(percorso);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray contenuto = file.readAll();
+        salvaConIlDialogo("BSalvaCsv", cartella.filePath("dettaglio.csv"));
+        const QByteArray contenuto = contenutoDi(cartella.filePath("dettaglio.csv"));
         QVERIFY(contenuto.startsWith("\xEF\xBB\xBF" "Dati\nVersamento iniziale;100\nData iniziale;01/01/2025\n"));
         const QStringList righe = QString::fromUtf8(contenuto).split(QLatin1Char('\n'));
         QVERIFY(righe.contains("Movimento, riga 1;50;02/07/2025;01/01/2026;183;150;27450;75,2055;125,0685"));
@@ -313,14 +313,8 @@ private slots:
         apriCasoDiProva();
         QTemporaryDir cartella;
         const QString percorso = cartella.filePath("dettaglio.pdf");
-        {
-            TChiudiModale chiudi(rispondi(percorso));
-            QTest::mouseClick(nelDettaglio<QPushButton>("BSalvaPdf"), Qt::LeftButton);
-            QCOMPARE(chiudi.testi(), QStringList{});
-        }
-        QFile file(percorso);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray pdf = file.readAll();
+        salvaConIlDialogo("BSalvaPdf", percorso);
+        const QByteArray pdf = contenutoDi(percorso);
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE_GT(pdf.size(), 5000);
         // One page object besides the page tree.
