@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "about/caratteri.h"
@@ -32,6 +33,9 @@ void TInforma::showEvent(QShowEvent* evento)
 {
     if (!evento->spontaneous()) {
         finestraPrecedente = QApplication::activeWindow();
+        // Outside Windows Qt gives every window with a close box the system menu, whose icon a
+        // window manager then draws in the title bar; the window itself is asked for without it.
+        windowHandle()->setFlags(windowHandle()->flags() & ~Qt::WindowSystemMenuHint);
         if (ultimaPosizione) {
             move(*ultimaPosizione);
         } else {

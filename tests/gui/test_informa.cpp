@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "about/informa.h"
 #include "tests/gui/chiudimodale.h"
@@ -50,6 +51,20 @@ private slots:
         informa.exec();
         QCOMPARE(seconda.visti.size(), 1);
         QCOMPARE(seconda.visti.front().posizione, spostata);
+    }
+
+    // The title bar asked for has only a close box: no system menu, whose icon a window manager
+    // would draw, and no minimise or maximise box.
+    void barraDelTitolo()
+    {
+        TInforma informa;
+        Qt::WindowFlags chieste;
+        TChiudiModale chiudi([&](QWidget* dialogo) { chieste = dialogo->windowHandle()->flags(); });
+        informa.exec();
+        const Qt::WindowFlags pulsanti = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                         Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+        QCOMPARE(chieste & pulsanti, Qt::WindowFlags(Qt::WindowCloseButtonHint));
+        QVERIFY(chieste.testFlag(Qt::WindowTitleHint));
     }
 
     void tasti_data()
