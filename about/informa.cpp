@@ -39,9 +39,17 @@ void TInforma::showEvent(QShowEvent* evento)
         if (ultimaPosizione) {
             move(*ultimaPosizione);
         } else {
+            // The frame is what is centred. Its margins are not known before the first showing
+            // on X11, where move() then places the inner area instead of the frame; they are
+            // taken to be those of the main window, whose frame is the same kind.
+            const QWidget* principale = parentWidget() ? parentWidget()->window() : this;
+            const QPoint margineAlto = principale->geometry().topLeft() - principale->pos();
+            const QPoint margineNoto = geometry().topLeft() - pos();
+            const QSize cornice = size() + principale->frameGeometry().size() - principale->size();
             const QRect schermo = screen()->geometry();
-            move(schermo.x() + std::max(0, (schermo.width() - width()) / 2),
-                 schermo.y() + std::max(0, (schermo.height() - height()) / 2));
+            const QPoint centrata(schermo.x() + std::max(0, (schermo.width() - cornice.width()) / 2),
+                                  schermo.y() + std::max(0, (schermo.height() - cornice.height()) / 2));
+            move(centrata + margineAlto - margineNoto);
         }
     }
     QDialog::showEvent(evento);

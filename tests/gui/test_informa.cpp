@@ -32,18 +32,37 @@ private slots:
         QVERIFY(informa.findChild<QPushButton*>("OKButton")->isDefault());
     }
 
+    // The whole frame is centred the first time, not the area inside it, with or without the main
+    // window whose frame it takes for its own before it has one.
+    void centrataPoiDoveChiusa_data()
+    {
+        QTest::addColumn<bool>("conFinestra");
+        QTest::newRow("da sola") << false;
+        QTest::newRow("della finestra principale") << true;
+    }
+
     void centrataPoiDoveChiusa()
     {
-        TInforma informa;
+        QFETCH(bool, conFinestra);
+        QWidget finestra;
+        if (conFinestra)
+            finestra.show();
+        TInforma informa(conFinestra ? &finestra : nullptr);
         const QRect schermo = informa.screen()->geometry();
-        const QPoint centro((schermo.width() - informa.width()) / 2, (schermo.height() - informa.height()) / 2);
         const QPoint spostata(40, 30);
 
         {
-            TChiudiModale prima([&](QWidget* dialogo) { dialogo->move(spostata); });
+            QRect cornice;
+            TChiudiModale prima([&](QWidget* dialogo) {
+                cornice = dialogo->frameGeometry();
+                dialogo->move(spostata);
+            });
             QCOMPARE(informa.exec(), int(QDialog::Accepted));
             QCOMPARE(prima.visti.size(), 1);
+            QCOMPARE_GT(cornice.height(), informa.height());
+            const QPoint centro((schermo.width() - cornice.width()) / 2, (schermo.height() - cornice.height()) / 2);
             QCOMPARE(prima.visti.front().posizione, centro);
+            QCOMPARE(cornice.topLeft(), centro);
             QVERIFY(prima.visti.front().modaleApplicazione);
         }
 
