@@ -1,5 +1,5 @@
-// Numbers are written in the shortest form that reads back to the same double, so a program
-// gets the calculation's figure bit for bit; the label texts keep the locale's form.
+// The results' numbers are written in the shortest form that reads back to the same double, so a
+// program gets the calculation's figure bit for bit; the label texts keep the locale's form.
 #include "comando/formatojson.h"
 
 #include <charconv>
@@ -35,11 +35,19 @@ std::string stringa(std::string_view testo) {
     return json + '"';
 }
 
-std::string numero(double valore) {
+// In the shortest form, or with at most `significative` digits where the figure means no more.
+std::string numero(double valore, int significative = 0) {
     if (!std::isfinite(valore)) return "null";
     char cifre[32];
-    return {cifre, std::to_chars(cifre, cifre + sizeof cifre, valore).ptr};
+    const auto fine = significative
+                          ? std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::general, significative)
+                          : std::to_chars(cifre, cifre + sizeof cifre, valore);
+    return {cifre, fine.ptr};
 }
+
+// The rate of return is the root of an equation, found to about 17 digits that vary with the
+// build's floating-point code; its text shows the ten it means, and so does its number.
+constexpr int cifreTasso = 10;
 
 std::string risultato(const std::string& numeroJson, const std::string& testo) {
     return "{\"numero\": " + numeroJson + ", \"testo\": " + stringa(testo) + "}";
@@ -87,7 +95,8 @@ void FormatoJson::file(const EsitoFile& esito) {
     const TassoRendimento& tasso = d.tassoRendimento;
     // The period's label shows "0" for periods of 366 days and more: there is no figure behind it.
     const bool periodoMostrato = d.periodo == d.rendimentoCumulato;
-    const std::string numeroTasso = tasso.esito == TassoRendimento::Esito::Definito ? numero(tasso.tassi.front()) : "null";
+    const std::string numeroTasso =
+        tasso.esito == TassoRendimento::Esito::Definito ? numero(tasso.tassi.front(), cifreTasso) : "null";
 
     std::string json = primo_ ? "[\n" : ",\n";
     primo_ = false;
