@@ -15,7 +15,7 @@ class QWidget;
 QString testoErrore(const QString& messaggio);
 
 // A modal box with a stop icon and one OK button; every window of the program is disabled
-// until it is dismissed.
+// until it is dismissed. However long the message, the box fits the screen.
 void mostraErrore(QWidget* finestra, const QString& messaggio);
 
 // Runs a command; if it throws, the rest of it is abandoned and the message is shown.
