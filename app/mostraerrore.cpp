@@ -68,7 +68,8 @@ void entroLoSchermo(QMessageBox& scatola)
                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
     vista->setPlainText(testo);
     const int altezzaTesto = qCeil(vista->document()->size().height());
-    scatola.layout()->replaceWidget(etichetta, vista);
+    // The layout gives back the label's item, which is the caller's to delete.
+    delete scatola.layout()->replaceWidget(etichetta, vista);
     etichetta->hide();
     // Then exactly, with the view in its place.
     vista->setMinimumSize(larghezza, altezzaTesto);
