@@ -31,12 +31,6 @@ private:
     const Impostazioni& imp_;
 };
 
-std::vector<std::string> rigaTratto(const Tratto& t, const Scrittore& s) {
-    return {t.riga ? "Movimento, riga " + std::to_string(*t.riga + 1) : "Versamento iniziale",
-            s(t.movimento), s(t.inizio), s(t.fine), s.numero(t.giorni), s(t.capitale), s(t.numeri), s(t.quota),
-            s(t.capitaleMedio)};
-}
-
 std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp) {
     const std::string finale = s(d.montantefinale);
     const std::string versato = s(d.capitaleversato);
@@ -93,6 +87,17 @@ std::string cella(const std::string& testo, char separatore) {
 
 }  // namespace
 
+RigheTratti::RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni)
+    : tratti_(std::make_shared<const std::vector<Tratto>>(std::move(tratti))), impostazioni_(std::move(impostazioni)) {}
+
+std::vector<std::string> RigheTratti::operator[](std::size_t i) const {
+    const Tratto& t = tratti_->at(i);
+    const Scrittore s(impostazioni_);
+    return {t.riga ? "Movimento, riga " + std::to_string(*t.riga + 1) : "Versamento iniziale",
+            s(t.movimento), s(t.inizio), s(t.fine), s.numero(t.giorni), s(t.capitale), s(t.numeri), s(t.quota),
+            s(t.capitaleMedio)};
+}
+
 std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni) {
     switch (tasso.esito) {
     case TassoRendimento::Esito::Definito:
@@ -120,8 +125,7 @@ TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazio
                       {"Movimenti letti", std::to_string(d.movimenti)}};
     testi.intestazioni = {"Apertura", "Importo", "Dal", "Al", "Giorni", "Capitale versato",
                           "Numeri (capitale × giorni)", "Quota del capitale medio", "Capitale medio progressivo"};
-    testi.tratti.reserve(d.tratti.size());
-    for (const Tratto& t : d.tratti) testi.tratti.push_back(rigaTratto(t, s));
+    testi.tratti = RigheTratti(d.tratti, impostazioni);
     testi.totali = {{"Capitale versato", s(d.capitaleversato)},
                     {"Capitale medio", s(d.capitalemedio)},
                     {"Base semplice (numeri ÷ 1000)", s(d.basesemplice)},
@@ -141,7 +145,8 @@ std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& test
     sezione("Dati", testi.ingressi);
     foglio.push_back({"Tratti"});
     foglio.push_back(testi.intestazioni);
-    foglio.insert(foglio.end(), testi.tratti.begin(), testi.tratti.end());
+    foglio.reserve(foglio.size() + testi.tratti.size());
+    for (std::size_t i = 0; i < testi.tratti.size(); ++i) foglio.push_back(testi.tratti[i]);
     foglio.push_back({});
     sezione("Totali", testi.totali);
     foglio.push_back({"Risultati"});

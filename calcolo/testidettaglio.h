@@ -3,6 +3,7 @@
 // command-line program lay these texts out; they compute none of them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,10 +23,27 @@ struct VoceRisultato {
 
 using Coppia = std::pair<std::string, std::string>;
 
+// The stretch table's rows, each written out only when it is read: a list of a million movements
+// would otherwise hold nine million texts that a window draws a screenful of.
+class RigheTratti {
+public:
+    RigheTratti() = default;
+    RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni);
+
+    std::size_t size() const { return tratti_ ? tratti_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    // Opening, amount, from, to, days, capital, capital-days, share, running average capital.
+    std::vector<std::string> operator[](std::size_t i) const;
+
+private:
+    std::shared_ptr<const std::vector<Tratto>> tratti_;
+    Impostazioni impostazioni_;
+};
+
 struct TestiDettaglio {
     std::vector<Coppia> ingressi;
-    std::vector<std::string> intestazioni;           // of the stretch table
-    std::vector<std::vector<std::string>> tratti;   // one row per stretch, in the calculation's order
+    std::vector<std::string> intestazioni;  // of the stretch table
+    RigheTratti tratti;                     // one row per stretch, in the calculation's order
     std::vector<Coppia> totali;
     std::vector<VoceRisultato> risultati;           // period, simple, compound, cumulative, rate of return
     std::vector<std::string> avvertenze;

@@ -53,8 +53,9 @@ std::string risultato(const std::string& numeroJson, const std::string& testo) {
     return "{\"numero\": " + numeroJson + ", \"testo\": " + stringa(testo) + "}";
 }
 
-template <class Elemento, class Scrittura>
-std::string lista(const std::vector<Elemento>& elementi, Scrittura&& scrittura, const std::string& rientro) {
+// Elementi: anything with size() and [i], the stretch rows included.
+template <class Elementi, class Scrittura>
+std::string lista(const Elementi& elementi, Scrittura&& scrittura, const std::string& rientro) {
     if (elementi.empty()) return "[]";
     std::string json = "[";
     for (std::size_t i = 0; i < elementi.size(); ++i) json += (i ? ",\n" : "\n") + rientro + "  " + scrittura(elementi[i]);

@@ -55,13 +55,14 @@ void FormatoTesto::file(const EsitoFile& esito) {
     scrivi("Periodo: " + esito.periodo + "\nSemplice: " + esito.semplice + "\nComposto: " + esito.composto + '\n');
 }
 
-void FormatoTesto::scriviTabella(const Righe& righe, const std::vector<std::string>& intestazione) {
+template <class Tabella>
+void FormatoTesto::scriviTabella(const Tabella& righe, const std::vector<std::string>& intestazione) {
     std::vector<std::size_t> larghezze;
     allarga(larghezze, intestazione);
-    for (const auto& riga : righe) allarga(larghezze, riga);
+    for (std::size_t i = 0; i < righe.size(); ++i) allarga(larghezze, righe[i]);
     if (!intestazione.empty()) scrivi(linea(intestazione, larghezze));
     // Row by row: the stretches of a long file would make one very long text.
-    for (const auto& riga : righe) scrivi(linea(riga, larghezze));
+    for (std::size_t i = 0; i < righe.size(); ++i) scrivi(linea(righe[i], larghezze));
 }
 
 void FormatoTesto::scriviDettaglio(const Dettaglio& dettaglio) {

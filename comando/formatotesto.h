@@ -19,8 +19,9 @@ public:
 
 private:
     void scriviDettaglio(const Dettaglio& dettaglio);
-    void scriviTabella(const std::vector<std::vector<std::string>>& righe,
-                       const std::vector<std::string>& intestazione = {});
+    // Rows of texts: a vector of them or the stretch rows, read twice (widths, then lines).
+    template <class Righe>
+    void scriviTabella(const Righe& righe, const std::vector<std::string>& intestazione = {});
 
     bool dettaglio_;
     bool piuFile_;

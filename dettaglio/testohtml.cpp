@@ -51,9 +51,10 @@ QString htmlTratti(const morvela::TestiDettaglio& testi, std::size_t massimoRigh
     const std::size_t righe = std::min(massimoRighe, testi.tratti.size());
     for (std::size_t r = 0; r < righe; ++r) {
         html += QStringLiteral("<tr>");
-        for (std::size_t c = 0; c < testi.tratti[r].size(); ++c)
-            html += QStringLiteral("<td align=\"%1\">").arg(allineamento(static_cast<int>(c))) +
-                    testo(testi.tratti[r][c]) + QStringLiteral("</td>");
+        const std::vector<std::string> riga = testi.tratti[r];
+        for (std::size_t c = 0; c < riga.size(); ++c)
+            html += QStringLiteral("<td align=\"%1\">").arg(allineamento(static_cast<int>(c))) + testo(riga[c]) +
+                    QStringLiteral("</td>");
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
