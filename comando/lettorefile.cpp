@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 namespace morvela {
 

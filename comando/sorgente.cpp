@@ -1,11 +1,13 @@
-// Plain read(2) in pieces: the bytes pass once through a small buffer into the fields' texts,
-// so a long file costs about its lists in memory, not the lists and the file.
+// The bytes pass once, in pieces, through a small buffer into the fields' texts, so a long file
+// costs about its lists in memory, not the lists and the file. Standard C streams only, so that
+// the program builds wherever the calculation does.
 #include "comando/sorgente.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "comando/lettorefile.h"
 
@@ -25,44 +27,40 @@ constexpr std::size_t byteRigaStimati = 10;
     throw ErroreSorgente(nome + ": " + motivo);
 }
 
-// Closes a descriptor the program opened, never standard input.
-class Descrittore {
-public:
-    explicit Descrittore(int fd) : fd_(fd) {}
-    ~Descrittore() {
-        if (fd_ != STDIN_FILENO) ::close(fd_);
-    }
-    Descrittore(const Descrittore&) = delete;
-    Descrittore& operator=(const Descrittore&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
+struct ChiudiFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 }  // namespace
 
 Campi leggiSorgente(const std::string& nome) {
-    const int fd = nome == "-" ? STDIN_FILENO : ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) nonLeggibile(nome, errno);
-    const Descrittore descrittore(fd);
-
+    const bool standard = nome == "-";
     LettoreFile lettore;
-    struct stat stato {};
-    if (::fstat(fd, &stato) == 0) {
-        if (S_ISDIR(stato.st_mode)) nonLeggibile(nome, EISDIR);
-        if (S_ISREG(stato.st_mode)) lettore.riserva(static_cast<std::size_t>(stato.st_size) / byteRigaStimati);
+    std::unique_ptr<std::FILE, ChiudiFile> aperto;
+    if (!standard) {
+        std::error_code errore;
+        const auto stato = std::filesystem::status(nome, errore);
+        // Opened as a file, a folder reads as empty on some systems: it is refused by name.
+        if (std::filesystem::is_directory(stato)) nonLeggibile(nome, EISDIR);
+        errno = 0;
+        aperto.reset(std::fopen(nome.c_str(), "rb"));
+        if (!aperto) nonLeggibile(nome, errno);
+        if (std::filesystem::is_regular_file(stato)) {
+            const auto byte = std::filesystem::file_size(nome, errore);
+            if (!errore) lettore.riserva(static_cast<std::size_t>(byte) / byteRigaStimati);
+        }
     }
+    std::FILE* file = standard ? stdin : aperto.get();
+
     try {
         char pezzo[1 << 16];
         for (;;) {
-            const ssize_t letti = ::read(fd, pezzo, sizeof pezzo);
-            if (letti == 0) break;
-            if (letti < 0) {
-                if (errno == EINTR) continue;
-                nonLeggibile(nome, errno);
+            const std::size_t letti = std::fread(pezzo, 1, sizeof pezzo, file);
+            if (letti > 0) lettore.leggi({pezzo, letti});
+            if (letti < sizeof pezzo) {
+                if (std::ferror(file)) nonLeggibile(nome, errno);
+                break;
             }
-            lettore.leggi({pezzo, static_cast<std::size_t>(letti)});
         }
         return lettore.fine();
     } catch (const ErroreRiga& errore) {
