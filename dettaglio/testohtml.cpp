@@ -73,7 +73,7 @@ QString htmlRisultati(const morvela::TestiDettaglio& testi)
         html += QStringLiteral("<tr><td valign=\"top\"><b>") + testo(r.nome) +
                 QStringLiteral("</b></td><td valign=\"top\" align=\"right\"><b>") + testo(r.valore) +
                 QStringLiteral("</b></td><td valign=\"top\">") + testo(r.descrizione) +
-                QStringLiteral("<br><span style=\"font-family: monospace; color: #303060\">") + testo(r.formula) +
+                QStringLiteral("<br><span style=\"font-family: monospace\">") + testo(r.formula) +
                 QStringLiteral("</span>");
         if (!r.nota.empty())
             html += QStringLiteral("<br><i>") + testo(r.nota) + QStringLiteral("</i>");
