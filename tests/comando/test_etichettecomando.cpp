@@ -38,9 +38,9 @@ std::string uscitaDelProgramma(const std::string& comando) {
     return uscita;
 }
 
-class ProgramPrintsTheLabels : public ::testing::TestWithParam<CasoEtichette> {};
+class ProgrammaStampaLeEtichette : public ::testing::TestWithParam<CasoEtichette> {};
 
-TEST_P(ProgramPrintsTheLabels, OfCalcolaOnTheSameFields) {
+TEST_P(ProgrammaStampaLeEtichette, DiCalcolaSugliStessiCampi) {
     const std::string programma = MORVELA_CALCOLA;
     const std::string percorso = std::string(MORVELA_FILE) + "/" + GetParam().file;
 
@@ -58,10 +58,10 @@ TEST_P(ProgramPrintsTheLabels, OfCalcolaOnTheSameFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, ProgramPrintsTheLabels,
-    ::testing::Values(CasoEtichette{"ItalianCommentsAndTabs", "commenti_tab.txt", "it_IT", impostazioniItaliane()},
-                      CasoEtichette{"ItalianBomAndCrlf", "bom_crlf.txt", "it_IT", impostazioniItaliane()},
-                      CasoEtichette{"AmericanMonthFirst", "americano.txt", "en_US", americane()}),
+    File, ProgrammaStampaLeEtichette,
+    ::testing::Values(CasoEtichette{"ItalianoCommentiETabulazioni", "commenti_tab.txt", "it_IT", impostazioniItaliane()},
+                      CasoEtichette{"ItalianoBomECrlf", "bom_crlf.txt", "it_IT", impostazioniItaliane()},
+                      CasoEtichette{"AmericanoMesePrima", "americano.txt", "en_US", americane()}),
     nomeRiga);
 
 }  // namespace

@@ -49,9 +49,9 @@ void confrontaCampi(const Campi& campi, const Atteso& atteso) {
     EXPECT_EQ(campi.Mdata, atteso.Mdata);
 }
 
-class ReaderFields : public ::testing::TestWithParam<CasoLettura> {};
+class CampiDelLettore : public ::testing::TestWithParam<CasoLettura> {};
 
-TEST_P(ReaderFields, WholeAndCutAnywhere) {
+TEST_P(CampiDelLettore, InteroETagliatoOvunque) {
     const std::string& file = GetParam().file;
     Campi campi;
     ASSERT_EQ(lettura({file}, campi), "(read)");
@@ -67,31 +67,31 @@ TEST_P(ReaderFields, WholeAndCutAnywhere) {
 const std::string bom = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReaderFields,
+    Casi, CampiDelLettore,
     ::testing::Values(
-        CasoLettura{"TwoLinesNoMovements", "01/01/2025;100\n01/01/2026;160\n",
+        CasoLettura{"DueRigheSenzaMovimenti", "01/01/2025;100\n01/01/2026;160\n",
                     {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
-        CasoLettura{"MovementsInLineOrder", "1/1/25;100\n3/1/25;-5\n2/1/25;7\n1/1/26;160\n",
+        CasoLettura{"MovimentiNellOrdineDelleRighe", "1/1/25;100\n3/1/25;-5\n2/1/25;7\n1/1/26;160\n",
                     {"100", "1/1/25", "160", "1/1/26", {"-5", "7"}, {"3/1/25", "2/1/25"}}},
-        CasoLettura{"LastLineWithoutLineEnd", "1/1/25;100\n2/1/25;5\n1/1/26;160",
+        CasoLettura{"UltimaRigaSenzaFineRiga", "1/1/25;100\n2/1/25;5\n1/1/26;160",
                     {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
-        CasoLettura{"CrlfLineEnds", "1/1/25;100\r\n2/1/25;5\r\n1/1/26;160\r\n",
+        CasoLettura{"FineRigaCrlf", "1/1/25;100\r\n2/1/25;5\r\n1/1/26;160\r\n",
                     {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
-        CasoLettura{"CrAtTheEndOfTheFile", "1/1/25;100\n1/1/26;160\r", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"ByteOrderMarkAndCrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n",
+        CasoLettura{"CrInFondoAlFile", "1/1/25;100\n1/1/26;160\r", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"BomECrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n",
                     {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"ByteOrderMarkOnlyBeforeTheFirstLine", "1/1/25;100\n" + bom + "1/1/26;160\n",
+        CasoLettura{"BomSoloPrimaDellaPrimaRiga", "1/1/25;100\n" + bom + "1/1/26;160\n",
                     {"100", "1/1/25", "160", bom + "1/1/26", {}, {}}},
-        CasoLettura{"CommentsAndEmptyLinesSkipped", "# conto\n\n1/1/25;100\n\r\n#x;y;z\n1/1/26;160\n\n",
+        CasoLettura{"CommentiERigheVuoteSaltati", "# conto\n\n1/1/25;100\n\r\n#x;y;z\n1/1/26;160\n\n",
                     {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"TabSeparator", "1/1/25\t100\n1/1/26\t160\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"TextsKeptAsTheyStand", " 1/1/25 ; 1e2 \n1/1/26;+160,5\n",
+        CasoLettura{"SeparatoreTabulazione", "1/1/25\t100\n1/1/26\t160\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"TestiTenutiComeSono", " 1/1/25 ; 1e2 \n1/1/26;+160,5\n",
                     {" 1e2 ", " 1/1/25 ", "+160,5", "1/1/26", {}, {}}},
-        CasoLettura{"NulAndInnerCrKept", "1/1/25;1\0" "0\n1/1/26;1\r6\n"s,
+        CasoLettura{"NulECrInterniTenuti", "1/1/25;1\0" "0\n1/1/26;1\r6\n"s,
                     {"1\0" "0"s, "1/1/25", "1\r6", "1/1/26", {}, {}}},
-        CasoLettura{"EmptyFileLeavesTheFieldsEmpty", "", {}},
-        CasoLettura{"OnlyCommentsLeaveTheFieldsEmpty", "# nulla\n\n", {}},
-        CasoLettura{"OneLineFillsOnlyTheInitialDeposit", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
+        CasoLettura{"FileVuotoLasciaICampiVuoti", "", {}},
+        CasoLettura{"SoloCommentiLascianoICampiVuoti", "# nulla\n\n", {}},
+        CasoLettura{"UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
     nomeRiga);
 
 struct CasoRifiuto : Riga {
@@ -99,26 +99,26 @@ struct CasoRifiuto : Riga {
     std::string errore;
 };
 
-class ReaderRefusals : public ::testing::TestWithParam<CasoRifiuto> {};
+class RifiutiDelLettore : public ::testing::TestWithParam<CasoRifiuto> {};
 
-TEST_P(ReaderRefusals, NamesTheLine) {
+TEST_P(RifiutiDelLettore, NominaLaRiga) {
     Campi campi;
     EXPECT_EQ(lettura({GetParam().file}, campi), GetParam().errore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReaderRefusals,
+    Casi, RifiutiDelLettore,
     ::testing::Values(
-        CasoRifiuto{"NoSeparatorCountingSkippedLines", "# c\n\n1/1/25 100\n",
+        CasoRifiuto{"SenzaSeparatoreContandoLeRigheSaltate", "# c\n\n1/1/25 100\n",
                     "riga 3: manca il separatore tra data e importo (\";\" o tabulazione)"},
-        CasoRifiuto{"ThreeFields", "1/1/25;100\n2/1/25;5;x\n", "riga 2: più di due campi: la riga deve essere data;importo"},
-        CasoRifiuto{"SemicolonAndTab", "1/1/25;100\t5\n", "riga 1: più di due campi: la riga deve essere data;importo"},
-        CasoRifiuto{"EmptyDate", "1/1/25;100\n;5\n", "riga 2: manca la data"},
-        CasoRifiuto{"EmptyAmount", "1/1/25;100\n2/1/25;\r\n", "riga 2: manca l'importo"},
-        CasoRifiuto{"OnlyASeparator", ";\n", "riga 1: manca la data"},
-        CasoRifiuto{"BlankLineIsNotEmpty", "1/1/25;100\n \n", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
-        CasoRifiuto{"LastLineWithoutLineEnd", "1/1/25;100\n1/1/26", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
-        CasoRifiuto{"CrOnlyLineEndsMakeOneLine", "1/1/25;100\r1/1/26;160\r",
+        CasoRifiuto{"TreCampi", "1/1/25;100\n2/1/25;5;x\n", "riga 2: più di due campi: la riga deve essere data;importo"},
+        CasoRifiuto{"PuntoEVirgolaETabulazione", "1/1/25;100\t5\n", "riga 1: più di due campi: la riga deve essere data;importo"},
+        CasoRifiuto{"DataVuota", "1/1/25;100\n;5\n", "riga 2: manca la data"},
+        CasoRifiuto{"ImportoVuoto", "1/1/25;100\n2/1/25;\r\n", "riga 2: manca l'importo"},
+        CasoRifiuto{"SoloUnSeparatore", ";\n", "riga 1: manca la data"},
+        CasoRifiuto{"RigaDiSpaziNonEVuota", "1/1/25;100\n \n", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
+        CasoRifiuto{"UltimaRigaSenzaFineRiga", "1/1/25;100\n1/1/26", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
+        CasoRifiuto{"FineRigaSoloCrFannoUnaRiga", "1/1/25;100\r1/1/26;160\r",
                     "riga 1: più di due campi: la riga deve essere data;importo"}),
     nomeRiga);
 

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(Calcola, OneYearWithoutMovements) {
+TEST_F(Calcola, UnAnnoSenzaMovimenti) {
     principale("100", "01/01/2025", "110", "01/01/2026");
     atteseEtichette("10", "10", "10");
     // 1.1 × 100 rounded to double, − 100: eight units in the last place above 10.
@@ -48,17 +48,17 @@ TEST_F(Calcola, OneYearWithoutMovements) {
     EXPECT_EQ(calcolo.basesemplice, cento);
 }
 
-TEST_F(Calcola, LeapYearHidesThePeriodReturn) {
+TEST_F(Calcola, AnnoBisestileNascondeIlRendimentoDelPeriodo) {
     principale("100", "01/01/2024", "110", "01/01/2025");
     atteseEtichette("0", testo(10.0 * 36500 / (100 * 366)), "9,97135859341414");
 }
 
-TEST_F(Calcola, FinalDateBeforeTheInitialOne) {
+TEST_F(Calcola, DataFinalePrimaDellIniziale) {
     principale("100", "01/01/2026", "110", "01/01/2025");
     atteseEtichette("10", "-10", "-9,09090909090909");
 }
 
-TEST_F(Calcola, OneDepositHalfWayThrough) {
+TEST_F(Calcola, UnVersamentoAMetaPeriodo) {
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"02/07/2025"};  // 182 days after the initial date
@@ -68,7 +68,7 @@ TEST_F(Calcola, OneDepositHalfWayThrough) {
     EXPECT_EQ(calcolo.basesemplice, TImporto{456500});
 }
 
-TEST_F(Calcola, OneWithdrawal) {
+TEST_F(Calcola, UnPrelievo) {
     principale("100", "01/01/2025", "75", "01/01/2026");
     campi.Mmovimento = {"-30"};
     campi.Mdata = {"01/04/2025"};  // 90 days after the initial date
@@ -78,7 +78,7 @@ TEST_F(Calcola, OneWithdrawal) {
     EXPECT_EQ(calcolo.basesemplice, TImporto{282500});
 }
 
-TEST_F(Calcola, SimpleRateRoundsTheScaledGainToEven) {
+TEST_F(Calcola, TassoSempliceArrotondaAlPariIlGuadagnoScalato) {
     calcolo.montantefinale = TImporto{2100001};
     calcolo.capitaleversato = TImporto{2000000};
     calcolo.basesemplice = TImporto{1000000};
@@ -88,14 +88,14 @@ TEST_F(Calcola, SimpleRateRoundsTheScaledGainToEven) {
     EXPECT_EQ(calcolo.risultatosemplice.contenuto(), TValore(3.650036).contenuto());
 }
 
-TEST_F(Calcola, BlankLineEndsTheMovements) {
+TEST_F(Calcola, RigaVuotaChiudeIMovimenti) {
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50", "", "1000"};
     campi.Mdata = {"02/07/2025", "", "non una data"};
     atteseEtichette("7,99561840111619", "7,99561883899233", "7,99561840111618");
 }
 
-TEST_F(Calcola, MovementOrderOnlyChangesTheRoundedShares) {
+TEST_F(Calcola, OrdineDeiMovimentiCambiaSoloLeQuoteArrotondate) {
     principale("1000", "01/01/2025", "1300", "01/01/2026");
     campi.Mmovimento = {"100", "200,33"};
     campi.Mdata = {"15/03/2025", "20/09/2025"};
@@ -110,20 +110,20 @@ TEST_F(Calcola, MovementOrderOnlyChangesTheRoundedShares) {
     EXPECT_EQ(campi.Label7, semplice);
 }
 
-TEST_F(Calcola, FinalEqualToCapitalPaidInGivesZero) {
+TEST_F(Calcola, FinaleUgualeAlCapitaleVersatoDaZero) {
     principale("100", "01/01/2025", "150", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"01/03/2025"};
     atteseEtichette("0", "0", "0");
 }
 
-TEST_F(Calcola, UnderflowingPowerShowsMinusOneHundred) {
+TEST_F(Calcola, PotenzaCheSvanisceMostraMenoCento) {
     principale("100", "01/01/2025", "10", "02/01/2025");
     calcolo.bcalcolaClick(campi);
     EXPECT_EQ(campi.Label8, "-100");
 }
 
-TEST_F(Calcola, TimeTypedIntoTheDateListGivesFractionalDays) {
+TEST_F(Calcola, OraScrittaNelleDateDaGiorniFrazionari) {
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"02/07/2025 12:00"};
@@ -139,7 +139,7 @@ struct CasoErrore : Riga {
 
 class CalcolaRifiuta : public ::testing::TestWithParam<CasoErrore> {};
 
-TEST_P(CalcolaRifiuta, WithTheMessageAndLeavesTheLabels) {
+TEST_P(CalcolaRifiuta, ConIlMessaggioELasciaLeEtichette) {
     Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi = GetParam().campi;
     campi.Label5 = "a";
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Floating point division by zero"}),
     nomeRiga);
 
-TEST_F(Calcola, FailureKeepsWhatWasComputedBeforeIt) {
+TEST_F(Calcola, FallimentoTieneQuantoCalcolatoPrima) {
     principale("100", "01/01/2025", "110", "01/01/2025");
     EXPECT_THROW(calcolo.bcalcolaClick(campi), Errore);
     EXPECT_EQ(calcolo.risultatoperiodo.contenuto(), TValore(10.0).contenuto());
@@ -196,7 +196,7 @@ TEST_F(Calcola, FailureKeepsWhatWasComputedBeforeIt) {
 
 // The current year comes from the clock the calculation is given, read once as each command
 // starts: it puts every two-digit year that command reads into its century.
-TEST(Orologio, PutsTwoDigitYearsInItsCenturyOncePerCommand) {
+TEST(Orologio, MetteGliAnniDiDueCifreNelSecoloUnaVoltaPerComando) {
     int anno = 2026;
     int letture = 0;
     Calcolo calcolo{impostazioniItaliane(), [&] {
@@ -237,7 +237,7 @@ protected:
     }
 };
 
-TEST_F(Inserisci, AppendsTheMovementRoundedAndKeepsTheFields) {
+TEST_F(Inserisci, AggiungeIlMovimentoArrotondatoETieneICampi) {
     campi.Edatai = "01/01/2025";
     movimento("-250,5", "02/01/2025");
     calcolo.BInserisciClick(campi);
@@ -260,7 +260,7 @@ struct CasoRifiuto : Riga {
 
 class InserisciRifiuta : public ::testing::TestWithParam<CasoRifiuto> {};
 
-TEST_P(InserisciRifiuta, WithTheMessageAndAppendsNothing) {
+TEST_P(InserisciRifiuta, ConIlMessaggioENonAggiungeNulla) {
     const auto& c = GetParam();
     Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi;
@@ -301,7 +301,7 @@ struct CasoOrdine : Riga {
 
 class InserisciPoiCalcola : public ::testing::TestWithParam<CasoOrdine> {};
 
-TEST_P(InserisciPoiCalcola, ReadsTheInsertedDateBackInEveryOrder) {
+TEST_P(InserisciPoiCalcola, RileggeLaDataInseritaInOgniOrdine) {
     const auto& c = GetParam();
     Impostazioni impostazioni;
     impostazioni.formatoDataBreve = c.formato;

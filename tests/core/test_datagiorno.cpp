@@ -40,23 +40,23 @@ struct CasoOrdine : Riga {
     OrdineData atteso;
 };
 
-class OrdineDataTest : public testing::TestWithParam<CasoOrdine> {};
+class OrdineDellaData : public testing::TestWithParam<CasoOrdine> {};
 
-TEST_P(OrdineDataTest, LaPrimaLetteraDelFormatoDecide) {
+TEST_P(OrdineDellaData, LaPrimaLetteraDelFormatoDecide) {
     Impostazioni impostazioni;
     impostazioni.formatoDataBreve = GetParam().formato;
     EXPECT_EQ(ordineData(impostazioni), GetParam().atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Formati, OrdineDataTest,
-    testing::Values(CasoOrdine{"giorno_prima", "dd/mm/yyyy", OrdineData::GiornoMeseAnno},
-                    CasoOrdine{"maiuscole", "DD.MM.YYYY", OrdineData::GiornoMeseAnno},
-                    CasoOrdine{"mese_prima", "m/d/yy", OrdineData::MeseGiornoAnno},
-                    CasoOrdine{"anno_prima", "yyyy-MM-dd", OrdineData::AnnoMeseGiorno},
-                    CasoOrdine{"era_prima", "gg ee/MM/dd", OrdineData::AnnoMeseGiorno},
-                    CasoOrdine{"nessuna_lettera_mese_prima", "##", OrdineData::MeseGiornoAnno},
-                    CasoOrdine{"vuoto_mese_prima", "", OrdineData::MeseGiornoAnno}),
+    Formati, OrdineDellaData,
+    testing::Values(CasoOrdine{"GiornoPrima", "dd/mm/yyyy", OrdineData::GiornoMeseAnno},
+                    CasoOrdine{"Maiuscole", "DD.MM.YYYY", OrdineData::GiornoMeseAnno},
+                    CasoOrdine{"MesePrima", "m/d/yy", OrdineData::MeseGiornoAnno},
+                    CasoOrdine{"AnnoPrima", "yyyy-MM-dd", OrdineData::AnnoMeseGiorno},
+                    CasoOrdine{"EraPrima", "gg ee/MM/dd", OrdineData::AnnoMeseGiorno},
+                    CasoOrdine{"NessunaLetteraMesePrima", "##", OrdineData::MeseGiornoAnno},
+                    CasoOrdine{"VuotoMesePrima", "", OrdineData::MeseGiornoAnno}),
     nomeRiga);
 
 struct CasoValido : Riga {
@@ -67,71 +67,71 @@ struct CasoValido : Riga {
 };
 
 
-class DataValidaTest : public testing::TestWithParam<CasoValido> {};
+class DataValida : public testing::TestWithParam<CasoValido> {};
 
-TEST_P(DataValidaTest, DaIGiorniDal30Dicembre1899) {
+TEST_P(DataValida, DaIGiorniDal30Dicembre1899) {
     const CasoValido& caso = GetParam();
     EXPECT_NEAR(parseData(caso.testo, *caso.impostazioni, caso.anno).giorni, caso.atteso,
                 tolleranza);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Date, DataValidaTest,
+    Date, DataValida,
     testing::Values(
-        CasoValido{"it_completa", &italiane, "05/03/2026", giorno5Marzo2026},
-        CasoValido{"it_spazi_davanti_a_numeri_e_separatori", &italiane, " 5 / 3 /2026",
+        CasoValido{"ItalianoCompleta", &italiane, "05/03/2026", giorno5Marzo2026},
+        CasoValido{"ItalianoSpaziDavantiANumeriESeparatori", &italiane, " 5 / 3 /2026",
                    giorno5Marzo2026},
-        CasoValido{"it_zeri_davanti", &italiane, "0005/0003/2026", giorno5Marzo2026},
-        CasoValido{"it_due_numeri_giorno_mese", &italiane, "05/03", giorno5Marzo2026},
-        CasoValido{"it_separatore_finale_e_spazi", &italiane, "05/03/2026 /  ",
+        CasoValido{"ItalianoZeriDavanti", &italiane, "0005/0003/2026", giorno5Marzo2026},
+        CasoValido{"ItalianoDueNumeriGiornoMese", &italiane, "05/03", giorno5Marzo2026},
+        CasoValido{"ItalianoSeparatoreFinaleESpazi", &italiane, "05/03/2026 /  ",
                    giorno5Marzo2026},
-        CasoValido{"it_anno_due_cifre", &italiane, "05/03/99", giorno5Marzo2099},
-        CasoValido{"it_anno_99_in_quattro_cifre", &italiane, "05/03/0099", giorno5Marzo2099},
-        CasoValido{"it_campo_anno_spazi_davanti", &italiane, "05/03/  99", giorno5Marzo2099},
-        CasoValido{"it_campo_anno_spazi_attorno", &italiane, "05/03/ 99 ", giorno5Marzo2099},
-        CasoValido{"it_campo_anno_spazi_dopo", &italiane, "05/03/99  ", giorno5Marzo2099},
-        CasoValido{"it_campo_anno_una_cifra", &italiane, "05/03/   6", 38781},
-        CasoValido{"it_anno_zero_secolo_corrente", &italiane, "01/01/0000", 36526},
-        CasoValido{"it_anno_100_resta", &italiane, "01/01/0100", -657434},
-        CasoValido{"bisestile_2024", &italiane, "29/02/2024", 45351},
-        CasoValido{"bisestile_2000", &italiane, "29/02/2000", 36585},
-        CasoValido{"primo_gennaio_1900", &italiane, "01/01/1900", 2},
-        CasoValido{"giorno_zero", &italiane, "30/12/1899", 0},
-        CasoValido{"ultimo_giorno_9999", &italiane, "31/12/9999", 2958465},
-        CasoValido{"anno_1_nel_primo_secolo", &italiane, "01/01/1", -693593, 50},
-        CasoValido{"anno_9999_dal_secolo", &italiane, "31/12/99", 2958465, 9950},
+        CasoValido{"ItalianoAnnoDueCifre", &italiane, "05/03/99", giorno5Marzo2099},
+        CasoValido{"ItalianoAnno99InQuattroCifre", &italiane, "05/03/0099", giorno5Marzo2099},
+        CasoValido{"ItalianoCampoAnnoSpaziDavanti", &italiane, "05/03/  99", giorno5Marzo2099},
+        CasoValido{"ItalianoCampoAnnoSpaziAttorno", &italiane, "05/03/ 99 ", giorno5Marzo2099},
+        CasoValido{"ItalianoCampoAnnoSpaziDopo", &italiane, "05/03/99  ", giorno5Marzo2099},
+        CasoValido{"ItalianoCampoAnnoUnaCifra", &italiane, "05/03/   6", 38781},
+        CasoValido{"ItalianoAnnoZeroSecoloCorrente", &italiane, "01/01/0000", 36526},
+        CasoValido{"ItalianoAnno100Resta", &italiane, "01/01/0100", -657434},
+        CasoValido{"Bisestile2024", &italiane, "29/02/2024", 45351},
+        CasoValido{"Bisestile2000", &italiane, "29/02/2000", 36585},
+        CasoValido{"PrimoGennaio1900", &italiane, "01/01/1900", 2},
+        CasoValido{"GiornoZero", &italiane, "30/12/1899", 0},
+        CasoValido{"UltimoGiorno9999", &italiane, "31/12/9999", 2958465},
+        CasoValido{"Anno1NelPrimoSecolo", &italiane, "01/01/1", -693593, 50},
+        CasoValido{"Anno9999DalSecolo", &italiane, "31/12/99", 2958465, 9950},
         // Only four digits make the year; the one left over is read as the hour.
-        CasoValido{"cifre_oltre_mille_diventano_ora", &italiane, "05/03/20265",
+        CasoValido{"CifreOltreMilleDiventanoOra", &italiane, "05/03/20265",
                    giorno5Marzo2026 + 5.0 / 24},
-        CasoValido{"ora_sola", &italiane, "05/03/2026 7", giorno5Marzo2026 + 7.0 / 24},
-        CasoValido{"ora_minuti", &italiane, "05/03/2026 10:30", giorno5Marzo2026 + 0.4375},
-        CasoValido{"ora_minuti_secondi", &italiane, "05/03/2026 23:59:59",
+        CasoValido{"OraSola", &italiane, "05/03/2026 7", giorno5Marzo2026 + 7.0 / 24},
+        CasoValido{"OraMinuti", &italiane, "05/03/2026 10:30", giorno5Marzo2026 + 0.4375},
+        CasoValido{"OraMinutiSecondi", &italiane, "05/03/2026 23:59:59",
                    giorno5Marzo2026 + 86399.0 / 86400},
-        CasoValido{"mezzanotte", &italiane, "05/03/2026 0:00", giorno5Marzo2026},
-        CasoValido{"dodici_am_e_mezzanotte", &italiane, "05/03/2026 12:15 am",
+        CasoValido{"Mezzanotte", &italiane, "05/03/2026 0:00", giorno5Marzo2026},
+        CasoValido{"DodiciAmEMezzanotte", &italiane, "05/03/2026 12:15 am",
                    giorno5Marzo2026 + 900.0 / 86400},
-        CasoValido{"dodici_pm_e_mezzogiorno", &italiane, "05/03/2026 12 PM",
+        CasoValido{"DodiciPmEMezzogiorno", &italiane, "05/03/2026 12 PM",
                    giorno5Marzo2026 + 0.5},
-        CasoValido{"marcatore_prima_dell_ora", &italiane, "05/03/2026 pm 1:30",
+        CasoValido{"MarcatorePrimaDellOra", &italiane, "05/03/2026 pm 1:30",
                    giorno5Marzo2026 + 0.5625},
-        CasoValido{"ora_dopo_separatore_finale", &italiane, "05/03/2026/10:30",
+        CasoValido{"OraDopoSeparatoreFinale", &italiane, "05/03/2026/10:30",
                    giorno5Marzo2026 + 0.4375},
-        CasoValido{"due_numeri_con_ora", &italiane, "05/03 10:30", giorno5Marzo2026 + 0.4375},
-        CasoValido{"us_mese_prima", &americane, "03/05/2026", giorno5Marzo2026},
-        CasoValido{"us_due_numeri_mese_giorno", &americane, "3/5", giorno5Marzo2026},
-        CasoValido{"us_pm", &americane, "3/5/2026 3:30 PM", giorno5Marzo2026 + 55800.0 / 86400},
-        CasoValido{"ymd_anno_prima", &annoPrima, "2026-03-05", giorno5Marzo2026},
-        CasoValido{"ymd_due_numeri_mese_giorno", &annoPrima, "03-05", giorno5Marzo2026},
-        CasoValido{"ymd_anno_due_cifre", &annoPrima, "99-3-5", giorno5Marzo2099},
-        CasoValido{"ymd_marcatore_del_locale", &annoPrima, "2026-03-05 下午 3.30",
+        CasoValido{"DueNumeriConOra", &italiane, "05/03 10:30", giorno5Marzo2026 + 0.4375},
+        CasoValido{"AmericanoMesePrima", &americane, "03/05/2026", giorno5Marzo2026},
+        CasoValido{"AmericanoDueNumeriMeseGiorno", &americane, "3/5", giorno5Marzo2026},
+        CasoValido{"AmericanoPm", &americane, "3/5/2026 3:30 PM", giorno5Marzo2026 + 55800.0 / 86400},
+        CasoValido{"AnnoMeseGiornoCompleta", &annoPrima, "2026-03-05", giorno5Marzo2026},
+        CasoValido{"AnnoMeseGiornoDueNumeriMeseGiorno", &annoPrima, "03-05", giorno5Marzo2026},
+        CasoValido{"AnnoMeseGiornoAnnoDueCifre", &annoPrima, "99-3-5", giorno5Marzo2099},
+        CasoValido{"AnnoMeseGiornoMarcatoreDelLocale", &annoPrima, "2026-03-05 下午 3.30",
                    giorno5Marzo2026 + 55800.0 / 86400},
-        CasoValido{"ymd_pm_inglese_accanto_al_locale", &annoPrima, "2026-03-05 3.30 pm",
+        CasoValido{"AnnoMeseGiornoPmIngleseAccantoAlLocale", &annoPrima, "2026-03-05 3.30 pm",
                    giorno5Marzo2026 + 55800.0 / 86400},
-        CasoValido{"ymd_separatore_ora_del_locale", &annoPrima, "2026-03-05 10.30.15",
+        CasoValido{"AnnoMeseGiornoSeparatoreOraDelLocale", &annoPrima, "2026-03-05 10.30.15",
                    giorno5Marzo2026 + 37815.0 / 86400},
-        CasoValido{"largo_separatore_multibyte", &separatoreLargo, "05．03．2026",
+        CasoValido{"LargoSeparatoreMultibyte", &separatoreLargo, "05．03．2026",
                    giorno5Marzo2026},
-        CasoValido{"largo_spazi_e_separatore_finale", &separatoreLargo, "5 ．3 ．2026 ．",
+        CasoValido{"LargoSpaziESeparatoreFinale", &separatoreLargo, "5 ．3 ．2026 ．",
                    giorno5Marzo2026}),
     nomeRiga);
 
@@ -142,58 +142,58 @@ struct CasoErrato : Riga {
 };
 
 
-class DataErrataTest : public testing::TestWithParam<CasoErrato> {};
+class DataErrata : public testing::TestWithParam<CasoErrato> {};
 
-TEST_P(DataErrataTest, FallisceCitandoIlTesto) {
+TEST_P(DataErrata, FallisceCitandoIlTesto) {
     const CasoErrato& caso = GetParam();
     EXPECT_EQ(messaggioDi([&] { parseData(caso.testo, *caso.impostazioni, caso.anno); }), messaggioPer(caso.testo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Date, DataErrataTest,
+    Date, DataErrata,
     testing::Values(
-        CasoErrato{"vuoto", &italiane, ""},
-        CasoErrato{"solo_spazi", &italiane, "   "},
-        CasoErrato{"campo_intatto", &italiane, "  /  /    "},
-        CasoErrato{"giorno_vuoto", &italiane, "  /03/2026"},
-        CasoErrato{"mese_vuoto", &italiane, "05/  /2026"},
-        CasoErrato{"separatore_sbagliato", &italiane, "05-03-2026"},
-        CasoErrato{"separatori_misti", &italiane, "05/03.2026"},
-        CasoErrato{"un_numero_solo", &italiane, "05"},
-        CasoErrato{"due_numeri_e_separatore", &italiane, "05/03/"},
-        CasoErrato{"giorno_32", &italiane, "32/01/2026"},
-        CasoErrato{"giorno_zero", &italiane, "00/03/2026"},
-        CasoErrato{"giorno_257", &italiane, "257/01/2026"},
-        CasoErrato{"mese_257", &italiane, "05/257/2026"},
-        CasoErrato{"mese_13", &italiane, "05/13/2026"},
-        CasoErrato{"trentuno_aprile", &italiane, "31/04/2026"},
-        CasoErrato{"ventinove_febbraio_2026", &italiane, "29/02/2026"},
-        CasoErrato{"ventinove_febbraio_1900", &italiane, "29/02/1900"},
-        CasoErrato{"lettere", &italiane, "ab/03/2026"},
-        CasoErrato{"mese_in_lettere", &italiane, "5 marzo 2026"},
-        CasoErrato{"segno", &italiane, "-5/03/2026"},
-        CasoErrato{"cifre_a_larghezza_piena", &italiane, "０５/03/2026"},
-        CasoErrato{"spazzatura_finale", &italiane, "05/03/2026x"},
-        CasoErrato{"spazzatura_non_ascii", &italiane, "05/03/2026 ü"},
-        CasoErrato{"spazzatura_dopo_ora", &italiane, "05/03/2026 10:30 x"},
-        CasoErrato{"anno_zero_nel_primo_secolo", &italiane, "01/01/0", 50},
-        CasoErrato{"anno_oltre_9999", &italiane, "01/01/5", 10000},
-        CasoErrato{"due_numeri_oltre_9999", &italiane, "31/12", 10000},
-        CasoErrato{"cifre_oltre_mille_ora_impossibile", &italiane, "05/03/202699"},
-        CasoErrato{"ore_24", &italiane, "05/03/2026 24:00"},
-        CasoErrato{"minuti_60", &italiane, "05/03/2026 10:60"},
-        CasoErrato{"secondi_60", &italiane, "05/03/2026 10:30:60"},
-        CasoErrato{"separatore_ora_senza_minuti", &italiane, "05/03/2026 10:"},
-        CasoErrato{"marcatore_senza_ora", &italiane, "05/03/2026 PM"},
-        CasoErrato{"zero_con_marcatore", &italiane, "05/03/2026 0 AM"},
-        CasoErrato{"tredici_con_marcatore", &italiane, "05/03/2026 13 PM"},
-        CasoErrato{"due_marcatori", &italiane, "05/03/2026 AM 10 PM"},
-        CasoErrato{"us_mese_13", &americane, "13/05/2026"},
-        CasoErrato{"ymd_cinque_cifre_di_anno", &annoPrima, "20260-03-05"},
-        CasoErrato{"ymd_giorno_prima", &annoPrima, "05-03-2026"},
-        CasoErrato{"ymd_barre", &annoPrima, "2026/03/05"},
-        CasoErrato{"largo_punto_ascii", &separatoreLargo, "05.03.2026"},
-        CasoErrato{"largo_separatore_troncato", &separatoreLargo,
+        CasoErrato{"Vuoto", &italiane, ""},
+        CasoErrato{"SoloSpazi", &italiane, "   "},
+        CasoErrato{"CampoIntatto", &italiane, "  /  /    "},
+        CasoErrato{"GiornoVuoto", &italiane, "  /03/2026"},
+        CasoErrato{"MeseVuoto", &italiane, "05/  /2026"},
+        CasoErrato{"SeparatoreSbagliato", &italiane, "05-03-2026"},
+        CasoErrato{"SeparatoriMisti", &italiane, "05/03.2026"},
+        CasoErrato{"UnNumeroSolo", &italiane, "05"},
+        CasoErrato{"DueNumeriESeparatore", &italiane, "05/03/"},
+        CasoErrato{"Giorno32", &italiane, "32/01/2026"},
+        CasoErrato{"GiornoZero", &italiane, "00/03/2026"},
+        CasoErrato{"Giorno257", &italiane, "257/01/2026"},
+        CasoErrato{"Mese257", &italiane, "05/257/2026"},
+        CasoErrato{"Mese13", &italiane, "05/13/2026"},
+        CasoErrato{"TrentunoAprile", &italiane, "31/04/2026"},
+        CasoErrato{"VentinoveFebbraio2026", &italiane, "29/02/2026"},
+        CasoErrato{"VentinoveFebbraio1900", &italiane, "29/02/1900"},
+        CasoErrato{"Lettere", &italiane, "ab/03/2026"},
+        CasoErrato{"MeseInLettere", &italiane, "5 marzo 2026"},
+        CasoErrato{"Segno", &italiane, "-5/03/2026"},
+        CasoErrato{"CifreALarghezzaPiena", &italiane, "０５/03/2026"},
+        CasoErrato{"SpazzaturaFinale", &italiane, "05/03/2026x"},
+        CasoErrato{"SpazzaturaNonAscii", &italiane, "05/03/2026 ü"},
+        CasoErrato{"SpazzaturaDopoOra", &italiane, "05/03/2026 10:30 x"},
+        CasoErrato{"AnnoZeroNelPrimoSecolo", &italiane, "01/01/0", 50},
+        CasoErrato{"AnnoOltre9999", &italiane, "01/01/5", 10000},
+        CasoErrato{"DueNumeriOltre9999", &italiane, "31/12", 10000},
+        CasoErrato{"CifreOltreMilleOraImpossibile", &italiane, "05/03/202699"},
+        CasoErrato{"Ore24", &italiane, "05/03/2026 24:00"},
+        CasoErrato{"Minuti60", &italiane, "05/03/2026 10:60"},
+        CasoErrato{"Secondi60", &italiane, "05/03/2026 10:30:60"},
+        CasoErrato{"SeparatoreOraSenzaMinuti", &italiane, "05/03/2026 10:"},
+        CasoErrato{"MarcatoreSenzaOra", &italiane, "05/03/2026 PM"},
+        CasoErrato{"ZeroConMarcatore", &italiane, "05/03/2026 0 AM"},
+        CasoErrato{"TrediciConMarcatore", &italiane, "05/03/2026 13 PM"},
+        CasoErrato{"DueMarcatori", &italiane, "05/03/2026 AM 10 PM"},
+        CasoErrato{"AmericanoMese13", &americane, "13/05/2026"},
+        CasoErrato{"AnnoMeseGiornoCinqueCifreDiAnno", &annoPrima, "20260-03-05"},
+        CasoErrato{"AnnoMeseGiornoGiornoPrima", &annoPrima, "05-03-2026"},
+        CasoErrato{"AnnoMeseGiornoBarre", &annoPrima, "2026/03/05"},
+        CasoErrato{"LargoPuntoAscii", &separatoreLargo, "05.03.2026"},
+        CasoErrato{"LargoSeparatoreTroncato", &separatoreLargo,
                    "05\xEF\xBC"
                    "03．2026"}),
     nomeRiga);
@@ -210,9 +210,9 @@ struct CasoOstile : Riga {
 };
 
 
-class DataOstileTest : public testing::TestWithParam<CasoOstile> {};
+class DataOstile : public testing::TestWithParam<CasoOstile> {};
 
-TEST_P(DataOstileTest, RispondeSenzaGuasti) {
+TEST_P(DataOstile, RispondeSenzaGuasti) {
     const CasoOstile& caso = GetParam();
     if (caso.atteso) {
         // Whole days, so the comparison is exact.
@@ -230,20 +230,20 @@ std::vector<CasoOstile> casiOstili() {
         tuttiIByteAlti += static_cast<char>(byte);
     }
     return {
-        {"nul_in_mezzo", std::string("05/03\0/2026", 11), std::nullopt},
-        {"nul_in_fondo", std::string("05/03/2026\0", 11), std::nullopt},
-        {"cifre_a_non_finire", std::string(lungo, '9'), std::nullopt},
-        {"separatori_a_non_finire", std::string(lungo, '/'), std::nullopt},
-        {"byte_alti", tuttiIByteAlti + "05/03/2026", std::nullopt},
-        {"spazzatura_lunga_dopo_la_data", "05/03/2026" + std::string(lungo, 'x'), std::nullopt},
-        {"spazi_lunghi_davanti", std::string(lungo, ' ') + "05/03/2026", giorno5Marzo2026},
-        {"spazi_lunghi_dopo", "05/03/2026" + std::string(lungo, ' '), giorno5Marzo2026},
+        {"NulInMezzo", std::string("05/03\0/2026", 11), std::nullopt},
+        {"NulInFondo", std::string("05/03/2026\0", 11), std::nullopt},
+        {"CifreANonFinire", std::string(lungo, '9'), std::nullopt},
+        {"SeparatoriANonFinire", std::string(lungo, '/'), std::nullopt},
+        {"ByteAlti", tuttiIByteAlti + "05/03/2026", std::nullopt},
+        {"SpazzaturaLungaDopoLaData", "05/03/2026" + std::string(lungo, 'x'), std::nullopt},
+        {"SpaziLunghiDavanti", std::string(lungo, ' ') + "05/03/2026", giorno5Marzo2026},
+        {"SpaziLunghiDopo", "05/03/2026" + std::string(lungo, ' '), giorno5Marzo2026},
         // Leading zeros keep the value below 1000, so they are all read.
-        {"zeri_lunghi_davanti", std::string(lungo, '0') + "5/03/2026", giorno5Marzo2026},
+        {"ZeriLunghiDavanti", std::string(lungo, '0') + "5/03/2026", giorno5Marzo2026},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Testi, DataOstileTest, testing::ValuesIn(casiOstili()),
+INSTANTIATE_TEST_SUITE_P(Testi, DataOstile, testing::ValuesIn(casiOstili()),
                          nomeRiga);
 
 struct CasoTesto : Riga {
@@ -252,27 +252,27 @@ struct CasoTesto : Riga {
     const char* atteso;
 };
 
-class DataATestoTest : public testing::TestWithParam<CasoTesto> {};
+class DataATesto : public testing::TestWithParam<CasoTesto> {};
 
-TEST_P(DataATestoTest, ScriveNellOrdineDelLocale) {
+TEST_P(DataATesto, ScriveNellOrdineDelLocale) {
     const CasoTesto& caso = GetParam();
     EXPECT_EQ(dataATesto(TDataGiorno{caso.giorni}, *caso.impostazioni), caso.atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Date, DataATestoTest,
+    Date, DataATesto,
     testing::Values(
-        CasoTesto{"it_giorno_prima", &italiane, giorno5Marzo2026, "05/03/2026"},
-        CasoTesto{"us_mese_prima", &americane, giorno5Marzo2026, "03/05/2026"},
-        CasoTesto{"ymd_anno_prima", &annoPrima, giorno5Marzo2026, "2026-03-05"},
-        CasoTesto{"largo_separatore_multibyte", &separatoreLargo, giorno5Marzo2026,
+        CasoTesto{"ItalianoGiornoPrima", &italiane, giorno5Marzo2026, "05/03/2026"},
+        CasoTesto{"AmericanoMesePrima", &americane, giorno5Marzo2026, "03/05/2026"},
+        CasoTesto{"AnnoMeseGiornoAnnoPrima", &annoPrima, giorno5Marzo2026, "2026-03-05"},
+        CasoTesto{"LargoSeparatoreMultibyte", &separatoreLargo, giorno5Marzo2026,
                   "05．03．2026"},
-        CasoTesto{"ora_scartata", &italiane, giorno5Marzo2026 + 0.999, "05/03/2026"},
-        CasoTesto{"giorno_zero", &italiane, 0, "30/12/1899"},
-        CasoTesto{"primo_gennaio_1900", &italiane, 2, "01/01/1900"},
-        CasoTesto{"prima_del_1900_con_ora", &italiane, -1.25, "28/12/1899"},
-        CasoTesto{"anno_1_in_quattro_cifre", &italiane, -693593, "01/01/0001"},
-        CasoTesto{"ultimo_giorno_9999", &italiane, 2958465, "31/12/9999"}),
+        CasoTesto{"OraScartata", &italiane, giorno5Marzo2026 + 0.999, "05/03/2026"},
+        CasoTesto{"GiornoZero", &italiane, 0, "30/12/1899"},
+        CasoTesto{"PrimoGennaio1900", &italiane, 2, "01/01/1900"},
+        CasoTesto{"PrimaDel1900ConOra", &italiane, -1.25, "28/12/1899"},
+        CasoTesto{"Anno1InQuattroCifre", &italiane, -693593, "01/01/0001"},
+        CasoTesto{"UltimoGiorno9999", &italiane, 2958465, "31/12/9999"}),
     nomeRiga);
 
 TEST(DataATestoFuoriScala, RifiutaGiorniSenzaData) {
@@ -290,9 +290,9 @@ struct CasoLocale : Riga {
     const Impostazioni* impostazioni;
 };
 
-class AndataERitornoTest : public testing::TestWithParam<CasoLocale> {};
+class AndataERitorno : public testing::TestWithParam<CasoLocale> {};
 
-TEST_P(AndataERitornoTest, IlTestoSiRileggeNelloStessoGiorno) {
+TEST_P(AndataERitorno, IlTestoSiRileggeNelloStessoGiorno) {
     const Impostazioni& impostazioni = *GetParam().impostazioni;
     std::vector<double> giorni = {-657434, 2, 61, 36585, 2958465};
     for (double giorno = 45290; giorno <= 46100; ++giorno) {  // two years across 29/02/2024
@@ -306,11 +306,11 @@ TEST_P(AndataERitornoTest, IlTestoSiRileggeNelloStessoGiorno) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locali, AndataERitornoTest,
-                         testing::Values(CasoLocale{"giorno_prima", &italiane},
-                                         CasoLocale{"mese_prima", &americane},
-                                         CasoLocale{"anno_prima", &annoPrima},
-                                         CasoLocale{"separatore_multibyte", &separatoreLargo}),
+INSTANTIATE_TEST_SUITE_P(Locali, AndataERitorno,
+                         testing::Values(CasoLocale{"GiornoPrima", &italiane},
+                                         CasoLocale{"MesePrima", &americane},
+                                         CasoLocale{"AnnoPrima", &annoPrima},
+                                         CasoLocale{"SeparatoreMultibyte", &separatoreLargo}),
                          nomeRiga);
 
 }  // namespace

@@ -45,37 +45,37 @@ struct CasoEtichette : Riga {
     Campi campi;
 };
 
-class BreakdownAgreesWithLabels : public ::testing::TestWithParam<CasoEtichette> {};
+class DettaglioConcordaConLeEtichette : public ::testing::TestWithParam<CasoEtichette> {};
 
-TEST_P(BreakdownAgreesWithLabels, TextsOrMessage) {
+TEST_P(DettaglioConcordaConLeEtichette, TestiOppureMessaggio) {
     confronta(GetParam().campi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BreakdownAgreesWithLabels,
+    Casi, DettaglioConcordaConLeEtichette,
     ::testing::Values(
-        CasoEtichette{"OneYear", campiDi("100", "01/01/2025", "110", "01/01/2026")},
-        CasoEtichette{"LeapYear", campiDi("100", "01/01/2024", "110", "01/01/2025")},
-        CasoEtichette{"NegativePeriod", campiDi("100", "01/01/2026", "110", "01/01/2025")},
-        CasoEtichette{"DepositAt182Days",
+        CasoEtichette{"UnAnno", campiDi("100", "01/01/2025", "110", "01/01/2026")},
+        CasoEtichette{"AnnoBisestile", campiDi("100", "01/01/2024", "110", "01/01/2025")},
+        CasoEtichette{"PeriodoNegativo", campiDi("100", "01/01/2026", "110", "01/01/2025")},
+        CasoEtichette{"VersamentoA182Giorni",
                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"})},
-        CasoEtichette{"Withdrawal", campiDi("100", "01/01/2025", "75", "01/01/2026", {"-30"}, {"01/04/2025"})},
-        CasoEtichette{"BlankLineEndsList", campiDi("100", "01/01/2025", "160", "01/01/2026",
+        CasoEtichette{"Prelievo", campiDi("100", "01/01/2025", "75", "01/01/2026", {"-30"}, {"01/04/2025"})},
+        CasoEtichette{"RigaVuotaChiudeLaLista", campiDi("100", "01/01/2025", "160", "01/01/2026",
                                                    {"50", "", "70"}, {"02/07/2025", "", "01/09/2025"})},
-        CasoEtichette{"OutOfOrder", campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"},
+        CasoEtichette{"FuoriOrdine", campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"},
                                             {"01/09/2025", "01/03/2025"})},
-        CasoEtichette{"FractionalDays", campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"},
+        CasoEtichette{"GiorniFrazionari", campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"},
                                                 {"02/07/2025 12:00"})},
-        CasoEtichette{"SameDatesFail", campiDi("100", "01/01/2025", "110", "01/01/2025")},
-        CasoEtichette{"ZeroCapitalFails", campiDi("0,0", "01/01/2025", "110", "01/01/2026")},
-        CasoEtichette{"MissingMovementDateFails", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"})},
-        CasoEtichette{"EmptyInitialFails", campiDi("", "01/01/2025", "110", "01/01/2026")},
-        CasoEtichette{"BadAmountFails", campiDi("100", "01/01/2025", "11x", "01/01/2026")},
-        CasoEtichette{"OverflowFails", campiDi("100", "01/01/2025", "1000", "02/01/2025")}),
+        CasoEtichette{"DateUgualiFalliscono", campiDi("100", "01/01/2025", "110", "01/01/2025")},
+        CasoEtichette{"CapitaleZeroFallisce", campiDi("0,0", "01/01/2025", "110", "01/01/2026")},
+        CasoEtichette{"DataMovimentoMancanteFallisce", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"})},
+        CasoEtichette{"InizialeVuotoFallisce", campiDi("", "01/01/2025", "110", "01/01/2026")},
+        CasoEtichette{"ImportoErratoFallisce", campiDi("100", "01/01/2025", "11x", "01/01/2026")},
+        CasoEtichette{"PotenzaTroppoGrandeFallisce", campiDi("100", "01/01/2025", "1000", "02/01/2025")}),
     nomeRiga);
 
 // Generated field sets, most of them calculating and many failing in every way the fields can.
-TEST(BreakdownAgreesWithLabelsRandomised, ThousandsOfFieldSets) {
+TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati) {
     std::mt19937 caso(20261215);
     const auto scegli = [&](std::initializer_list<const char*> voci) {
         return std::string(*(voci.begin() + std::uniform_int_distribution<std::size_t>(0, voci.size() - 1)(caso)));
@@ -115,7 +115,7 @@ TEST(BreakdownAgreesWithLabelsRandomised, ThousandsOfFieldSets) {
     EXPECT_LT(calcolati, 2500);
 }
 
-TEST(BreakdownStretches, DepositAt182Days) {
+TEST(TrattiDelDettaglio, VersamentoA182Giorni) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"}));
     const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     ASSERT_EQ(t.tratti.size(), 2u);
@@ -132,7 +132,7 @@ TEST(BreakdownStretches, DepositAt182Days) {
     EXPECT_EQ(d.movimenti, 1u);
 }
 
-TEST(BreakdownStretches, WithoutMovementsOneStretchHoldsTheDeposit) {
+TEST(TrattiDelDettaglio, SenzaMovimentiUnSoloTrattoConIlVersamento) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "110", "01/01/2026"));
     const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     ASSERT_EQ(t.tratti.size(), 1u);
@@ -142,7 +142,7 @@ TEST(BreakdownStretches, WithoutMovementsOneStretchHoldsTheDeposit) {
     EXPECT_EQ(t.risultati[1].formula, "(110 − 100) × 36500 ÷ (100 × 365) = 10");
 }
 
-TEST(BreakdownResults, CumulativeReturnShownWhereLabelShowsZero) {
+TEST(RisultatiDelDettaglio, RendimentoCumulatoMostratoDoveLEtichettaMostraZero) {
     // 100 → 300 over two years with 50 added after one: the examples users check by hand.
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
     EXPECT_EQ(d.periodo, "0");
@@ -154,14 +154,14 @@ TEST(BreakdownResults, CumulativeReturnShownWhereLabelShowsZero) {
     EXPECT_FALSE(t.risultati[0].nota.empty());
 }
 
-TEST(RateOfReturn, FiftyPercentOnTheWorkedExample) {
+TEST(TassoDiRendimento, CinquantaPerCentoSullEsempioSvolto) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
     ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::Definito);
     EXPECT_NEAR(d.tassoRendimento.tassi[0], 50.0, 5e-9);
     EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, impostazioniItaliane()), "50");
 }
 
-TEST(RateOfReturn, TwoRatesWhenTheFlowsChangeSignTwice) {
+TEST(TassoDiRendimento, DueTassiQuandoIFlussiCambianoSegnoDueVolte) {
     // −100, +230, −132: (1 + r) is 1,1 or 1,2.
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "-132", "01/01/2023", {"-230"}, {"01/01/2022"}));
     ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::PiuSoluzioni);
@@ -177,9 +177,9 @@ struct CasoTasso : Riga {
     std::vector<double> tassi;
 };
 
-class RateOfReturnFlows : public ::testing::TestWithParam<CasoTasso> {};
+class TassoDiRendimentoDeiFlussi : public ::testing::TestWithParam<CasoTasso> {};
 
-TEST_P(RateOfReturnFlows, RatesFound) {
+TEST_P(TassoDiRendimentoDeiFlussi, TassiTrovati) {
     const CasoTasso& c = GetParam();
     const TassoRendimento t = tassoDiRendimento(c.flussi);
     EXPECT_EQ(t.esito, c.esito);
@@ -191,19 +191,19 @@ TEST_P(RateOfReturnFlows, RatesFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Flows, RateOfReturnFlows,
+    Flussi, TassoDiRendimentoDeiFlussi,
     ::testing::Values(
-        CasoTasso{"TenPercentInOneYear", {{0, -100}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
-        CasoTasso{"LossOfHalf", {{0, -100}, {730, 25}}, TassoRendimento::Esito::Definito, {-50}},
-        CasoTasso{"SameDayFlowsMerge", {{0, -60}, {0, -40}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
-        CasoTasso{"FlowsInAnyOrder", {{365, 110}, {0, -100}}, TassoRendimento::Esito::Definito, {10}},
-        CasoTasso{"ThreeWeeksDoubling", {{0, -100}, {21, 200}}, TassoRendimento::Esito::Definito,
+        CasoTasso{"DieciPerCentoInUnAnno", {{0, -100}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{"PerditaDellaMeta", {{0, -100}, {730, 25}}, TassoRendimento::Esito::Definito, {-50}},
+        CasoTasso{"FlussiDelloStessoGiornoUniti", {{0, -60}, {0, -40}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{"FlussiInQualsiasiOrdine", {{365, 110}, {0, -100}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{"RaddoppioInTreSettimane", {{0, -100}, {21, 200}}, TassoRendimento::Esito::Definito,
                   {(std::pow(2.0, 365.0 / 21) - 1) * 100}},
-        CasoTasso{"AllMoneyIn", {{0, -100}, {365, -50}}, TassoRendimento::Esito::NonDefinito, {}},
-        CasoTasso{"SignChangesWithoutRoot", {{0, -100}, {365, 50}, {730, -100}}, TassoRendimento::Esito::NonDefinito,
+        CasoTasso{"SoloVersamenti", {{0, -100}, {365, -50}}, TassoRendimento::Esito::NonDefinito, {}},
+        CasoTasso{"CambiDiSegnoSenzaRadice", {{0, -100}, {365, 50}, {730, -100}}, TassoRendimento::Esito::NonDefinito,
                   {}},
-        CasoTasso{"NothingButZeros", {{0, 0}, {365, 0}}, TassoRendimento::Esito::NonDefinito, {}},
-        CasoTasso{"ThreeRates", {{0, -1}, {365, 6}, {730, -11}, {1095, 6}}, TassoRendimento::Esito::PiuSoluzioni,
+        CasoTasso{"SoloZeri", {{0, 0}, {365, 0}}, TassoRendimento::Esito::NonDefinito, {}},
+        CasoTasso{"TreTassi", {{0, -1}, {365, 6}, {730, -11}, {1095, 6}}, TassoRendimento::Esito::PiuSoluzioni,
                   {0, 100, 200}}),
     nomeRiga);
 
@@ -212,9 +212,9 @@ struct CasoAvvertenza : Riga {
     std::vector<Avvertenza::Tipo> attese;
 };
 
-class Warnings : public ::testing::TestWithParam<CasoAvvertenza> {};
+class Avvertenze : public ::testing::TestWithParam<CasoAvvertenza> {};
 
-TEST_P(Warnings, ExactlyTheseKinds) {
+TEST_P(Avvertenze, EsattamenteQuestiTipi) {
     const CasoAvvertenza& c = GetParam();
     Campi perCalcola = c.campi;
     Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(perCalcola);
@@ -233,33 +233,33 @@ TEST_P(Warnings, ExactlyTheseKinds) {
 
 using T = Avvertenza::Tipo;
 INSTANTIATE_TEST_SUITE_P(
-    Fixtures, Warnings,
+    Casi, Avvertenze,
     ::testing::Values(
-        CasoAvvertenza{"NoneForAPlainYear", campiDi("100", "01/01/2025", "110", "01/01/2026"), {}},
-        CasoAvvertenza{"LinesAfterTheBlankOne",
+        CasoAvvertenza{"NessunaPerUnAnnoSemplice", campiDi("100", "01/01/2025", "110", "01/01/2026"), {}},
+        CasoAvvertenza{"RigheDopoQuellaVuota",
                        campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
                                {"02/07/2025", "", "01/09/2025", "01/10/2025"}),
                        {T::RigheNonLette, T::DateSenzaImporto}},
-        CasoAvvertenza{"MoreDatesThanAmounts",
+        CasoAvvertenza{"PiuDateCheImporti",
                        campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025", "01/09/2025"}),
                        {T::DateSenzaImporto}},
-        CasoAvvertenza{"MovementOnTheInitialDate",
+        CasoAvvertenza{"MovimentoAllaDataIniziale",
                        campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"01/01/2025"}),
                        {T::MovimentiNonDopoInizio}},
-        CasoAvvertenza{"MovementAfterTheFinalDate",
+        CasoAvvertenza{"MovimentoDopoLaDataFinale",
                        campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"01/02/2026"}),
                        {T::MovimentiDopoFine}},
-        CasoAvvertenza{"MovementsOutOfOrder",
+        CasoAvvertenza{"MovimentiFuoriOrdine",
                        campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}),
                        {T::MovimentiFuoriOrdine}},
-        CasoAvvertenza{"AverageCapitalNegative", campiDi("-100", "01/01/2025", "-90", "01/01/2026"),
+        CasoAvvertenza{"CapitaleMedioNegativo", campiDi("-100", "01/01/2025", "-90", "01/01/2026"),
                        {T::CapitaleMedioNonPositivo}},
-        CasoAvvertenza{"FinalDateFirst", campiDi("100", "01/01/2026", "110", "01/01/2025"),
+        CasoAvvertenza{"DataFinalePrima", campiDi("100", "01/01/2026", "110", "01/01/2025"),
                        {T::PeriodoNegativo}},
-        CasoAvvertenza{"ThreeWeeks", campiDi("100", "01/01/2025", "110", "22/01/2025"), {T::PeriodoBreve}}),
+        CasoAvvertenza{"TreSettimane", campiDi("100", "01/01/2025", "110", "22/01/2025"), {T::PeriodoBreve}}),
     nomeRiga);
 
-TEST(WarningTexts, CountAndNameTheLines) {
+TEST(TestiDelleAvvertenze, ContanoENominanoLeRighe) {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
                                             {"02/07/2025", "", "01/09/2025", "01/10/2025"}));
     ASSERT_EQ(d.avvertenze.size(), 2u);
@@ -272,7 +272,7 @@ TEST(WarningTexts, CountAndNameTheLines) {
               "delle righe, come sono.");
 }
 
-TEST(BreakdownSheet, CellsQuotedOnlyWhenNeeded) {
+TEST(FoglioDelDettaglio, CelleTraVirgoletteSoloSeServe) {
     EXPECT_EQ(foglioComeTesto({{"a", "b;c", "d\"e"}, {}, {"1,5"}}, ';'), "a;\"b;c\";\"d\"\"e\"\n\n1,5\n");
     EXPECT_EQ(foglioComeTesto({{"1,5", "x\ty"}}, '\t'), "1,5\t\"x\ty\"\n");
 }

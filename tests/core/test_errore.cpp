@@ -14,25 +14,25 @@ struct CasoPunto : Riga {
     std::string testo;
 };
 
-class ErrorText : public ::testing::TestWithParam<CasoPunto> {};
+class TestoErrore : public ::testing::TestWithParam<CasoPunto> {};
 
-TEST_P(ErrorText, FullStopOnlyAfterACharacterAboveIt) {
+TEST_P(TestoErrore, PuntoFinaleSoloDopoUnCarattereDiCodiceMaggiore) {
     EXPECT_EQ(testoErrore(GetParam().messaggio), GetParam().testo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ErrorText,
-    ::testing::Values(CasoPunto{"Letter", "Inserire una data valida", "Inserire una data valida."},
-                      CasoPunto{"Digit", "maggiore di 0", "maggiore di 0."},
-                      CasoPunto{"SlashJustAboveTheStop", "a/", "a/."},
-                      CasoPunto{"AccentedLetterInUtf8", "\xC3\xA8", "\xC3\xA8."},
-                      CasoPunto{"AlreadyAStop", "Fine.", "Fine."},
-                      CasoPunto{"ClosingParenthesis", "(x)", "(x)"},
-                      CasoPunto{"Apostrophe", "'abc'", "'abc'"},
-                      CasoPunto{"HyphenJustBelowTheStop", "a-", "a-"},
-                      CasoPunto{"TrailingBlank", "a ", "a "},
-                      CasoPunto{"NulAtTheEnd", std::string("'a\0", 3), std::string("'a\0", 3)},
-                      CasoPunto{"Empty", "", ""}),
+    Casi, TestoErrore,
+    ::testing::Values(CasoPunto{"Lettera", "Inserire una data valida", "Inserire una data valida."},
+                      CasoPunto{"Cifra", "maggiore di 0", "maggiore di 0."},
+                      CasoPunto{"BarraAppenaSopraIlPunto", "a/", "a/."},
+                      CasoPunto{"LetteraAccentataInUtf8", "\xC3\xA8", "\xC3\xA8."},
+                      CasoPunto{"GiaUnPunto", "Fine.", "Fine."},
+                      CasoPunto{"ParentesiChiusa", "(x)", "(x)"},
+                      CasoPunto{"Apostrofo", "'abc'", "'abc'"},
+                      CasoPunto{"TrattinoAppenaSottoIlPunto", "a-", "a-"},
+                      CasoPunto{"SpazioFinale", "a ", "a "},
+                      CasoPunto{"NulInFondo", std::string("'a\0", 3), std::string("'a\0", 3)},
+                      CasoPunto{"Vuoto", "", ""}),
     nomeRiga);
 
 }  // namespace

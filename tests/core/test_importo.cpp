@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
     Accettati, LetturaImporto,
     testing::Values(
         CasoLettura{"VirgolaDecimale", "12,5", ",", 125000},
-        CasoLettura{"BlankPrimaEDopo", "   12,5  ", ",", 125000},
+        CasoLettura{"SpaziPrimaEDopo", "   12,5  ", ",", 125000},
         CasoLettura{"PiuDavanti", "+7", ",", 70000},
         CasoLettura{"MenoDavanti", "-250,5", ",", -2505000},
-        CasoLettura{"BlankPrimaDelSegno", "  -3", ",", -30000},
+        CasoLettura{"SpaziPrimaDelSegno", "  -3", ",", -30000},
         CasoLettura{"DecimaliTuttiZero", "1000,00", ",", 10000000},
         CasoLettura{"SeparatoreDaSolo", ",", ",", 0},
         CasoLettura{"SegnoESeparatore", "-,", ",", 0},
@@ -78,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rifiutati, LetturaImporto,
     testing::Values(
         CasoLettura{"Vuoto", "", ",", std::nullopt},
-        CasoLettura{"UnBlank", " ", ",", std::nullopt},
+        CasoLettura{"UnoSpazio", " ", ",", std::nullopt},
         CasoLettura{"SoloMeno", "-", ",", std::nullopt},
         CasoLettura{"SoloPiu", "+", ",", std::nullopt},
-        CasoLettura{"BlankDopoIlSegno", "- 5", ",", std::nullopt},
+        CasoLettura{"SpazioDopoIlSegno", "- 5", ",", std::nullopt},
         CasoLettura{"DueNumeri", "5 5", ",", std::nullopt},
         CasoLettura{"DueSegni", "+-5", ",", std::nullopt},
         CasoLettura{"RaggruppamentoItaliano", "1.000,00", ",", std::nullopt},
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"SenzaCifre", "5E", ",", 50000},
         CasoLettura{"SoloSegno", "5E-", ",", 50000},
         CasoLettura{"SeparatoreEdEsponente", ",E7", ",", 0},
-        CasoLettura{"BlankInFondo", "5E2  ", ",", 5000000},
+        CasoLettura{"SpaziInFondo", "5E2  ", ",", 5000000},
         CasoLettura{"AlLimite", "1E14", ",", 1'000'000'000'000'000'000},
         CasoLettura{"OltreIlLimite", "1E15", ",", std::nullopt},
         CasoLettura{"Enorme", "1E999999999999999", ",", std::nullopt},
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"SenzaMantissa", "E5", ",", std::nullopt},
         CasoLettura{"DueEsponenti", "5E3E3", ",", std::nullopt},
         CasoLettura{"DecimaliNellEsponente", "5E3,5", ",", std::nullopt},
-        CasoLettura{"BlankPrimaDellEsponente", "5 E3", ",", std::nullopt},
-        CasoLettura{"BlankNellEsponente", "5E 3", ",", std::nullopt}),
+        CasoLettura{"SpazioPrimaDellEsponente", "5 E3", ",", std::nullopt},
+        CasoLettura{"SpazioNellEsponente", "5E 3", ",", std::nullopt}),
     nomeRiga);
 
 TEST(LetturaImportoSpeciale, ByteNulloRifiutato) {

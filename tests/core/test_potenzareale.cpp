@@ -25,7 +25,7 @@ class PotenzaContro : public ::testing::TestWithParam<CasoPotenza> {};
 
 // The rounding of y·log2(x) grows with the size of the exponent it produces: the relative
 // tolerance is a few extended ulps times (1 + |y·log2 x|).
-TEST_P(PotenzaContro, AgreesWithPowl) {
+TEST_P(PotenzaContro, ConcordaConPowl) {
     const auto& c = GetParam();
     std::feclearexcept(FE_ALL_EXCEPT);
     const long double atteso = std::pow(static_cast<long double>(c.base), static_cast<long double>(c.esponente));
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Potenze, PotenzaContro,
                                            CasoPotenza{"EsponenteGrande", 1.5, 1000.0}),
                          nomeRiga);
 
-TEST(PotenzaReale, ExactCorners) {
+TEST(PotenzaReale, CasiLimiteEsatti) {
     for (double esponente : {0.5, 365.0, -1.0, 1e6, 0.0}) EXPECT_EQ(PotenzaReale(1.0, esponente), 1.0L) << esponente;
     for (double base : {1.1, 0.5, 1.0799565409, 3.0, 135.0685 / 125.0685})
         EXPECT_EQ(PotenzaReale(base, 1.0), static_cast<long double>(base)) << base;
@@ -57,13 +57,13 @@ TEST(PotenzaReale, ExactCorners) {
 }
 
 // The tests that raise flags clear them afterwards, even when an assertion fails.
-class PotenzaRealeFlags : public ::testing::Test {
+class PotenzaRealeFlag : public ::testing::Test {
 protected:
     void SetUp() override { std::feclearexcept(FE_ALL_EXCEPT); }
     void TearDown() override { std::feclearexcept(FE_ALL_EXCEPT); }
 };
 
-TEST_F(PotenzaRealeFlags, LeavesFaultsInTheStatusFlags) {
+TEST_F(PotenzaRealeFlag, LasciaIGuastiNeiFlagDiStato) {
     PotenzaReale(0.0, 365.0);
     EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
     EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "the zero base must flag only its own fault";
@@ -85,7 +85,7 @@ TEST_F(PotenzaRealeFlags, LeavesFaultsInTheStatusFlags) {
 
 // A fault the caller left flagged must not pass for one of the call's own (which would stop it
 // after the logarithm), and must still be flagged when the call returns.
-TEST_F(PotenzaRealeFlags, IgnoresAndKeepsTheCallersFlags) {
+TEST_F(PotenzaRealeFlag, IgnoraEConservaIFlagDelChiamante) {
     const std::pair<const char*, int> vecchi[] = {{"invalid", FE_INVALID}, {"divbyzero", FE_DIVBYZERO},
                                                   {"overflow", FE_OVERFLOW}, {"underflow", FE_UNDERFLOW},
                                                   {"inexact", FE_INEXACT}};
@@ -99,14 +99,14 @@ TEST_F(PotenzaRealeFlags, IgnoresAndKeepsTheCallersFlags) {
     }
 }
 
-TEST_F(PotenzaRealeFlags, AddsItsFaultToTheCallersFlags) {
+TEST_F(PotenzaRealeFlag, AggiungeIlSuoGuastoAiFlagDelChiamante) {
     std::feraiseexcept(FE_OVERFLOW);
     PotenzaReale(0.0, 365.0);
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), FE_DIVBYZERO | FE_OVERFLOW);
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-TEST(PotenzaReale, RestoresTheControlWord) {
+TEST(PotenzaReale, RipristinaLaParolaDiControllo) {
     unsigned short prima, dopo;
     asm volatile("fnstcw %0" : "=m"(prima));
     PotenzaReale(1.1, 2.5);

@@ -29,7 +29,7 @@ struct CasoOperazione : Riga {
 
 class Operazioni : public ::testing::TestWithParam<CasoOperazione> {};
 
-TEST_P(Operazioni, GiveTheKindAndValueOfTheTable) {
+TEST_P(Operazioni, DannoIlTipoEIlValoreDellaTabella) {
     const auto& c = GetParam();
     const TValore risultato = c.operazione();
     EXPECT_EQ(risultato.contenuto().index(), c.atteso.contenuto().index()) << "kind";
@@ -68,7 +68,7 @@ struct CasoGuasto : Riga {
 
 class Guasti : public ::testing::TestWithParam<CasoGuasto> {};
 
-TEST_P(Guasti, BecomeErrorsWithTheUsersMessage) {
+TEST_P(Guasti, DiventanoErroriColMessaggioPerLUtente) {
     const auto& c = GetParam();
     EXPECT_EQ(messaggioDi(c.operazione), c.messaggio);
 }
@@ -87,21 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasoGuasto{"DoubleInImportoFuoriScala", [] { return TValore(TValore(1e15).aImporto()); }, "Invalid floating point operation"}),
     nomeRiga);
 
-TEST(TValore, UnderflowIsNoFault) {
+TEST(TValore, UnderflowNonEUnGuasto) {
     const double denormale = std::get<double>((TValore(1e-310) / TValore(std::int32_t{1000})).contenuto());
     EXPECT_GT(denormale, 0.0);
     EXPECT_LT(denormale, std::numeric_limits<double>::min());
     EXPECT_EQ(std::get<double>((TValore(1e-320) / TValore(std::int32_t{1000000})).contenuto()), 0.0);
 }
 
-TEST(TValore, ConvertsToAmountRoundingTiesToEven) {
+TEST(TValore, ConverteInImportoArrotondandoAlPari) {
     EXPECT_EQ(TValore(2.5).aImporto(), importo(25000));
     EXPECT_EQ(TValore(std::int32_t{-3}).aImporto(), importo(-30000));
     EXPECT_EQ(TValore(importo(123)).aImporto(), importo(123));
     EXPECT_DOUBLE_EQ(TValore(importo(1234567)).aReale(), 123.4567);
 }
 
-TEST(TValore, ComparesNumbersWithWholeNumberText) {
+TEST(TValore, ConfrontaNumeriConIlTestoDiUnIntero) {
     const TValore trecentosessantasei(std::string("366"));
     EXPECT_TRUE(minore(TValore(365.0), trecentosessantasei));
     EXPECT_FALSE(minore(TValore(366.0), trecentosessantasei));
@@ -123,7 +123,7 @@ struct CasoTesto : Riga {
 
 class TestoRisultato : public ::testing::TestWithParam<CasoTesto> {};
 
-TEST_P(TestoRisultato, IsFifteenSignificantDigitsInTheLocale) {
+TEST_P(TestoRisultato, QuindiciCifreSignificativeNelLocale) {
     const auto& c = GetParam();
     const Impostazioni americane;
     const Impostazioni italiane = impostazioniItaliane();
