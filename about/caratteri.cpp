@@ -8,7 +8,8 @@
 void sostituisciCaratteriMancanti()
 {
     static const bool registrate = [] {
-        const QStringList simili{"Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"};
+        const QStringList simili{
+            "Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica"};
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), simili);
         QFont::insertSubstitutions(QStringLiteral("Arial"), simili.mid(2));
         return true;

@@ -18,8 +18,7 @@ QPixmap iconaProgramma()
     p.setPen(QColor(0, 0, 0));
     p.setBrush(QColor(0, 128, 0));
     const int altezze[] = {8, 14, 20};
-    for (int i = 0; i < 3; ++i)
-        p.drawRect(QRect(8 + i * 6, 26 - altezze[i], 4, altezze[i]));
+    for (int i = 0; i < 3; ++i) p.drawRect(QRect(8 + i * 6, 26 - altezze[i], 4, altezze[i]));
 
     p.setPen(QPen(QColor(128, 0, 0), 2));
     p.drawLine(QPoint(6, 16), QPoint(25, 5));

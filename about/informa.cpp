@@ -14,8 +14,9 @@
 #include "versione/versione.h"
 
 TInforma::TInforma(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                  Qt::MSWindowsFixedSizeDialogHint),
       ui(std::make_unique<Ui::Informa>())
 {
     sostituisciCaratteriMancanti();
@@ -59,8 +60,7 @@ void TInforma::hideEvent(QHideEvent* evento)
 {
     if (!evento->spontaneous()) {
         ultimaPosizione = pos();
-        if (finestraPrecedente)
-            finestraPrecedente->activateWindow();
+        if (finestraPrecedente) finestraPrecedente->activateWindow();
     }
     QDialog::hideEvent(evento);
 }

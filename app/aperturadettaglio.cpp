@@ -16,15 +16,22 @@
 
 namespace {
 
-constexpr char comeAprire[] = "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
-                               "Clic destro: dettaglio del calcolo, copia dei risultati.";
+constexpr char comeAprire[] =
+    "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
+    "Clic destro: dettaglio del calcolo, copia dei risultati.";
 
 }  // namespace
 
-TAperturaDettaglio::TAperturaDettaglio(QWidget* finestra, Risultati risultati,
-                                       std::function<morvela::Campi()> leggiCampi, const morvela::Calcolo& calcolo)
-    : QObject(finestra), finestra_(finestra), risultati_(risultati), leggiCampi_(std::move(leggiCampi)),
-      calcolo_(calcolo), azioneDettaglio_(new QAction(QStringLiteral("Dettaglio del calcolo…"), this)),
+TAperturaDettaglio::TAperturaDettaglio(QWidget* finestra,
+                                       Risultati risultati,
+                                       std::function<morvela::Campi()> leggiCampi,
+                                       const morvela::Calcolo& calcolo)
+    : QObject(finestra),
+      finestra_(finestra),
+      risultati_(risultati),
+      leggiCampi_(std::move(leggiCampi)),
+      calcolo_(calcolo),
+      azioneDettaglio_(new QAction(QStringLiteral("Dettaglio del calcolo…"), this)),
       azioneCopia_(new QAction(QStringLiteral("Copia risultati"), this))
 {
     azioneDettaglio_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -36,8 +43,7 @@ TAperturaDettaglio::TAperturaDettaglio(QWidget* finestra, Risultati risultati,
     risultati.riquadro->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(risultati.riquadro, &QWidget::customContextMenuRequested, this, &TAperturaDettaglio::mostraMenu);
     for (const auto& etichette : {risultati.didascalie, risultati.valori})
-        for (QLabel* etichetta : etichette)
-            etichetta->installEventFilter(this);
+        for (QLabel* etichetta : etichette) etichetta->installEventFilter(this);
 }
 
 void TAperturaDettaglio::calcolato(morvela::Campi campi)
@@ -61,8 +67,7 @@ QString TAperturaDettaglio::suggerimento()
         }
         ultimiCampi_.reset();
     }
-    if (avvertenze_.isEmpty())
-        return QString::fromUtf8(comeAprire);
+    if (avvertenze_.isEmpty()) return QString::fromUtf8(comeAprire);
     return QString::fromUtf8(comeAprire) + QStringLiteral("\n\nAvvertenze dell'ultimo calcolo:") + avvertenze_;
 }
 
@@ -71,8 +76,7 @@ void TAperturaDettaglio::apriDettaglio()
     eseguiMostrandoErrori(finestra_, [this] {
         const morvela::Dettaglio dettaglio =
             morvela::calcolaDettaglio(leggiCampi_(), calcolo_.impostazioni, calcolo_.annoCorrente);
-        if (!dettaglio_)
-            dettaglio_ = new TDettaglio(finestra_);
+        if (!dettaglio_) dettaglio_ = new TDettaglio(finestra_);
         dettaglio_->mostra(dettaglio, calcolo_.impostazioni);
     });
 }
@@ -81,7 +85,8 @@ void TAperturaDettaglio::copiaRisultati()
 {
     QString testo;
     for (std::size_t i = 0; i < risultati_.valori.size(); ++i)
-        testo += risultati_.didascalie[i]->text() + QLatin1Char('\t') + risultati_.valori[i]->text() + QLatin1Char('\n');
+        testo +=
+            risultati_.didascalie[i]->text() + QLatin1Char('\t') + risultati_.valori[i]->text() + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(testo);
 }
 
@@ -100,8 +105,8 @@ bool TAperturaDettaglio::eventFilter(QObject* oggetto, QEvent* evento)
         return true;
     }
     if (evento->type() == QEvent::ToolTip) {
-        QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), suggerimento(),
-                           qobject_cast<QWidget*>(oggetto));
+        QToolTip::showText(
+            static_cast<QHelpEvent*>(evento)->globalPos(), suggerimento(), qobject_cast<QWidget*>(oggetto));
         return true;
     }
     return QObject::eventFilter(oggetto, evento);

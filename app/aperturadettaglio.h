@@ -33,7 +33,9 @@ public:
 
     // leggiCampi reads the window's fields as they are now; calcolo gives the settings and the
     // clock the breakdown runs with, the window's own.
-    TAperturaDettaglio(QWidget* finestra, Risultati risultati, std::function<morvela::Campi()> leggiCampi,
+    TAperturaDettaglio(QWidget* finestra,
+                       Risultati risultati,
+                       std::function<morvela::Campi()> leggiCampi,
                        const morvela::Calcolo& calcolo);
 
     // After each Calcola that went through: the fields it read, for the tooltip's warnings. Nothing

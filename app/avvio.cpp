@@ -14,7 +14,6 @@ int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;
     Formcalcolo.show();
-    if (dopoAvvio)
-        dopoAvvio(Formcalcolo);
+    if (dopoAvvio) dopoAvvio(Formcalcolo);
     return QApplication::exec();
 }

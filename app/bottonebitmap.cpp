@@ -34,8 +34,7 @@ void TBottoneBitmap::setGlifo(Glifo glifo)
 void TBottoneBitmap::changeEvent(QEvent* evento)
 {
     // The picture's colours follow the button's: drawn again for a light or a dark palette.
-    if (evento->type() == QEvent::PaletteChange)
-        setGlifo(tipo);
+    if (evento->type() == QEvent::PaletteChange) setGlifo(tipo);
     QPushButton::changeEvent(evento);
 }
 
@@ -53,8 +52,7 @@ void TBottoneBitmap::focusOutEvent(QFocusEvent* evento)
     const bool restaPredefinito = isDefault() && !predefinitoDalFocus;
     predefinitoDalFocus = false;
     QPushButton::focusOutEvent(evento);
-    if (restaPredefinito)
-        setDefault(true);
+    if (restaPredefinito) setDefault(true);
 }
 
 void TBottoneBitmap::paintEvent(QPaintEvent*)
@@ -69,12 +67,13 @@ void TBottoneBitmap::paintEvent(QPaintEvent*)
     const int altezzaTesto = fontMetrics().height();
     const int alto = interno.top() + (interno.height() - latoGlifo - margine - altezzaTesto) / 2 + spinta;
 
-    const QRect rettangoloGlifo(interno.left() + (interno.width() - latoGlifo) / 2 + spinta, alto, latoGlifo, latoGlifo);
+    const QRect rettangoloGlifo(
+        interno.left() + (interno.width() - latoGlifo) / 2 + spinta, alto, latoGlifo, latoGlifo);
     figura.paint(&pittore, rettangoloGlifo, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
     const QRect rettangoloTesto(interno.left() + spinta, alto + latoGlifo + margine, interno.width(), altezzaTesto);
-    pittore.drawItemText(rettangoloTesto, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), text(),
-                         QPalette::ButtonText);
+    pittore.drawItemText(
+        rettangoloTesto, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), text(), QPalette::ButtonText);
 
     if (hasFocus()) {
         QStyleOptionFocusRect fuoco;

@@ -33,8 +33,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick)
-            return false;
+        if (evento->type() != QEvent::MouseButtonPress && evento->type() != QEvent::MouseButtonDblClick) return false;
         QCoreApplication::instance()->removeEventFilter(this);
         evento->accept();
         return true;
@@ -106,14 +105,12 @@ void TCampoData::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
     // Another window taking over (the error box itself, a menu) does not leave the field.
-    if (evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason)
-        return;
+    if (evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason) return;
     if (isModified() && annoIncompleto()) {
         QApplication::beep();
         setFocus(Qt::OtherFocusReason);
         mostraErrore(this, QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
-        if (evento->reason() == Qt::MouseFocusReason)
-            new TPressioneRifiutata(this);
+        if (evento->reason() == Qt::MouseFocusReason) new TPressioneRifiutata(this);
         return;
     }
     visitaInCorso = false;
@@ -147,12 +144,10 @@ void TCampoData::chiudiGruppo()
     // would stay: "2/" over "11" would read as 21, so that rest becomes blank ("2 " reads as 2).
     // Right after a separator the key only confirms the jump the last digit made; in the year
     // it does nothing.
-    if (hasSelectedText())
-        del();
+    if (hasSelectedText()) del();
     const int posizione = cursorPosition();
     const int fineGruppo = posizione < inizioMese ? inizioMese - 1 : inizioAnno - 1;
-    if (posizione == inizioMese || posizione >= fineGruppo)
-        return;
+    if (posizione == inizioMese || posizione >= fineGruppo) return;
     setSelection(posizione, fineGruppo - posizione);
     del();
 }

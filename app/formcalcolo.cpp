@@ -8,8 +8,8 @@
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
 #include "app/aperturadettaglio.h"
-#include "localeqt/impostazionilocali.h"
 #include "app/mostraerrore.h"
+#include "localeqt/impostazionilocali.h"
 #include "ui_formcalcolo.h"
 
 TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFisse, QWidget* parent)
@@ -20,16 +20,13 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     setFixedSize(size());
     move(203, 17);
     setWindowIcon(QIcon(iconaProgramma()));
-    for (QLabel* etichetta : findChildren<QLabel*>())
-        etichetta->adjustSize();
-    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8})
-        mostraRisultato(etichetta, {});
+    for (QLabel* etichetta : findChildren<QLabel*>()) etichetta->adjustSize();
+    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
 
     // Enter in any of the six edit fields clicks "Calcola", whatever the field's own checks say.
-    QLineEdit* const campiDiTesto[] = {ui->Einiziale, ui->Edatai,     ui->Efinale,
-                                       ui->Edataf,    ui->Emovimento, ui->Emovimentodata};
-    for (QLineEdit* campo : campiDiTesto)
-        campo->installEventFilter(this);
+    QLineEdit* const campiDiTesto[] = {
+        ui->Einiziale, ui->Edatai, ui->Efinale, ui->Edataf, ui->Emovimento, ui->Emovimentodata};
+    for (QLineEdit* campo : campiDiTesto) campo->installEventFilter(this);
 
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TFormcalcolo::bcalcolaClick);
     connect(ui->BInserisci, &QPushButton::clicked, this, &TFormcalcolo::BInserisciClick);
@@ -40,8 +37,10 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     applicaImpostazioni(impostazioniFisse.value_or(impostazioniDaLocale(QLocale::system())));
     Informa = new TInforma(this);
     aperturaDettaglio = new TAperturaDettaglio(
-        this, {ui->GroupBox2, {ui->Label6, ui->Label9, ui->Label10}, {ui->Label5, ui->Label7, ui->Label8}},
-        [this] { return leggiCampi(); }, calcolo);
+        this,
+        {ui->GroupBox2, {ui->Label6, ui->Label9, ui->Label10}, {ui->Label5, ui->Label7, ui->Label8}},
+        [this] { return leggiCampi(); },
+        calcolo);
 }
 
 TFormcalcolo::~TFormcalcolo() = default;
@@ -50,8 +49,7 @@ void TFormcalcolo::applicaImpostazioni(const morvela::Impostazioni& impostazioni
 {
     calcolo.impostazioni = impostazioni;
     const QChar separatore = QString::fromStdString(impostazioni.separatoreData).front();
-    for (TCampoData* campo : {ui->Edatai, ui->Edataf, ui->Emovimentodata})
-        campo->impostaSeparatore(separatore);
+    for (TCampoData* campo : {ui->Edatai, ui->Edataf, ui->Emovimentodata}) campo->impostaSeparatore(separatore);
 }
 
 morvela::Campi TFormcalcolo::leggiCampi() const
@@ -113,8 +111,7 @@ void TFormcalcolo::BitBtn1Click()
     ui->Mdata->clear();
     ui->Emovimento->clear();
     ui->Emovimentodata->impostaTesto(morvela::dataVuota);
-    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8})
-        mostraRisultato(etichetta, {});
+    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
 }
 
 void TFormcalcolo::BinformaClick()

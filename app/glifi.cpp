@@ -62,20 +62,11 @@ void disegnaFrecce(QPainter& p, const Inchiostro& i)
 void disegna(QPainter& p, TBottoneBitmap::Glifo glifo, const Inchiostro& inchiostro)
 {
     switch (glifo) {
-    case TBottoneBitmap::Glifo::Porta:
-        disegnaPorta(p, inchiostro);
-        break;
-    case TBottoneBitmap::Glifo::Spunta:
-        disegnaSpunta(p, inchiostro);
-        break;
-    case TBottoneBitmap::Glifo::Domanda:
-        disegnaDomanda(p, inchiostro);
-        break;
-    case TBottoneBitmap::Glifo::Frecce:
-        disegnaFrecce(p, inchiostro);
-        break;
-    case TBottoneBitmap::Glifo::Nessuno:
-        break;
+        case TBottoneBitmap::Glifo::Porta: disegnaPorta(p, inchiostro); break;
+        case TBottoneBitmap::Glifo::Spunta: disegnaSpunta(p, inchiostro); break;
+        case TBottoneBitmap::Glifo::Domanda: disegnaDomanda(p, inchiostro); break;
+        case TBottoneBitmap::Glifo::Frecce: disegnaFrecce(p, inchiostro); break;
+        case TBottoneBitmap::Glifo::Nessuno: break;
     }
 }
 
@@ -84,14 +75,11 @@ void disegna(QPainter& p, TBottoneBitmap::Glifo glifo, const Inchiostro& inchios
 QColor riempimento(TBottoneBitmap::Glifo glifo, bool bottoneScuro)
 {
     switch (glifo) {
-    case TBottoneBitmap::Glifo::Porta:
-        return bottoneScuro ? QColor(208, 208, 64) : QColor(128, 128, 0);
-    case TBottoneBitmap::Glifo::Domanda:
-        return bottoneScuro ? QColor(160, 192, 255) : QColor(0, 0, 128);
-    case TBottoneBitmap::Glifo::Spunta:
-    case TBottoneBitmap::Glifo::Frecce:
-    case TBottoneBitmap::Glifo::Nessuno:
-        break;
+        case TBottoneBitmap::Glifo::Porta: return bottoneScuro ? QColor(208, 208, 64) : QColor(128, 128, 0);
+        case TBottoneBitmap::Glifo::Domanda: return bottoneScuro ? QColor(160, 192, 255) : QColor(0, 0, 128);
+        case TBottoneBitmap::Glifo::Spunta:
+        case TBottoneBitmap::Glifo::Frecce:
+        case TBottoneBitmap::Glifo::Nessuno: break;
     }
     return bottoneScuro ? QColor(96, 208, 96) : QColor(0, 128, 0);
 }
@@ -104,8 +92,8 @@ QPixmap figura(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, bool atti
     if (attivo) {
         const bool bottoneScuro = tavolozza.color(QPalette::Button).lightness() < 128;
         // The outline takes the caption's colour, which reads on the button whatever its colour.
-        disegna(p, glifo, {tavolozza.color(QPalette::ButtonText), riempimento(glifo, bottoneScuro),
-                           QColor(255, 255, 0)});
+        disegna(
+            p, glifo, {tavolozza.color(QPalette::ButtonText), riempimento(glifo, bottoneScuro), QColor(255, 255, 0)});
     } else {
         const QColor luce = tavolozza.color(QPalette::Light);
         const QColor ombra = tavolozza.color(QPalette::Dark);
@@ -122,8 +110,7 @@ QPixmap figura(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, bool atti
 QIcon disegnaGlifo(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza)
 {
     QIcon icona;
-    if (glifo == TBottoneBitmap::Glifo::Nessuno)
-        return icona;
+    if (glifo == TBottoneBitmap::Glifo::Nessuno) return icona;
     icona.addPixmap(figura(glifo, tavolozza, true), QIcon::Normal);
     icona.addPixmap(figura(glifo, tavolozza, false), QIcon::Disabled);
     return icona;

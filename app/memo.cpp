@@ -28,8 +28,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     // Emitted before the changed lines are laid out, so a long line is laid out once, cheaply.
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int posizione, int, int aggiunti) { scegliAndataACapo(posizione, aggiunti); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int posizione, int, int aggiunti) {
+        scegliAndataACapo(posizione, aggiunti);
+    });
 }
 
 Qt::Alignment TMemo::allineamento() const
@@ -60,8 +61,7 @@ std::vector<std::string> TMemo::righe() const
             inizio = i + 1;
         }
     }
-    if (risultato.back().empty())
-        risultato.pop_back();
+    if (risultato.back().empty()) risultato.pop_back();
     return risultato;
 }
 
@@ -72,8 +72,7 @@ void TMemo::aggiungiRiga(const std::string& riga)
     fine.movePosition(QTextCursor::End);
     const QString ultima = fine.block().text();
     // An empty last line is the one righe() leaves out: the new line takes its place.
-    if (!ultima.isEmpty() && !fineRiga(ultima.back()))
-        fine.insertBlock();
+    if (!ultima.isEmpty() && !fineRiga(ultima.back())) fine.insertBlock();
     fine.insertText(QString::fromStdString(riga));
     moveCursor(QTextCursor::End);
 }
@@ -87,15 +86,13 @@ void TMemo::scegliAndataACapo(int posizione, int aggiunti)
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         return;
     }
-    if (wordWrapMode() == QTextOption::WrapAnywhere)
-        return;
+    if (wordWrapMode() == QTextOption::WrapAnywhere) return;
     const QTextBlock ultimo = document()->findBlock(posizione + aggiunti);
     for (QTextBlock blocco = document()->findBlock(posizione); blocco.isValid(); blocco = blocco.next()) {
         if (blocco.length() > rigaLunga) {
             setWordWrapMode(QTextOption::WrapAnywhere);
             return;
         }
-        if (blocco == ultimo)
-            break;
+        if (blocco == ultimo) break;
     }
 }

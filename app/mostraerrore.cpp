@@ -37,8 +37,7 @@ qsizetype parolaPiuLunga(const QString& testo)
 void entroLoSchermo(QMessageBox& scatola)
 {
     auto* etichetta = scatola.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!etichetta)
-        return;
+    if (!etichetta) return;
     const QString testo = scatola.text();
     const QRect disponibile = scatola.screen()->availableGeometry();
     // Where the box starts wrapping a long message on its own.
@@ -50,10 +49,9 @@ void entroLoSchermo(QMessageBox& scatola)
                                  scatola.style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const int altezzaMassima = disponibile.height() - cornice -
                                (scatola.layout()->totalMinimumSize().height() - etichetta->minimumSizeHint().height());
-    const QRect comeEtichetta = QFontMetrics(etichetta->font())
-                                    .boundingRect(QRect(0, 0, larghezza, QWIDGETSIZE_MAX), Qt::TextWordWrap, testo);
-    if (comeEtichetta.width() <= larghezza && comeEtichetta.height() <= altezzaMassima)
-        return;
+    const QRect comeEtichetta =
+        QFontMetrics(etichetta->font()).boundingRect(QRect(0, 0, larghezza, QWIDGETSIZE_MAX), Qt::TextWordWrap, testo);
+    if (comeEtichetta.width() <= larghezza && comeEtichetta.height() <= altezzaMassima) return;
 
     auto* vista = new QTextEdit(&scatola);
     vista->setObjectName(QStringLiteral("testoErrore"));
@@ -73,8 +71,8 @@ void entroLoSchermo(QMessageBox& scatola)
     etichetta->hide();
     // Then exactly, with the view in its place.
     vista->setMinimumSize(larghezza, altezzaTesto);
-    const int altezzaScorrevole = disponibile.height() - cornice -
-                                  (scatola.layout()->totalMinimumSize().height() - altezzaTesto);
+    const int altezzaScorrevole =
+        disponibile.height() - cornice - (scatola.layout()->totalMinimumSize().height() - altezzaTesto);
     if (altezzaTesto > altezzaScorrevole)
         vista->setMinimumSize(larghezza + vista->verticalScrollBar()->sizeHint().width(), altezzaScorrevole);
 }
@@ -89,14 +87,16 @@ QString testoErrore(const QString& messaggio)
 
 void mostraErrore(QWidget* finestra, const QString& messaggio)
 {
-    QMessageBox scatola(QMessageBox::Critical, QApplication::applicationDisplayName(), testoErrore(messaggio),
-                        QMessageBox::Ok, finestra ? finestra->window() : nullptr);
+    QMessageBox scatola(QMessageBox::Critical,
+                        QApplication::applicationDisplayName(),
+                        testoErrore(messaggio),
+                        QMessageBox::Ok,
+                        finestra ? finestra->window() : nullptr);
     scatola.setTextFormat(Qt::PlainText);
     scatola.setWindowModality(Qt::ApplicationModal);
     entroLoSchermo(scatola);
     QWidget* attiva = QApplication::activeWindow();
     scatola.exec();
     // The window that had the focus gets it back, and with it the field that was refused.
-    if (attiva)
-        attiva->activateWindow();
+    if (attiva) attiva->activateWindow();
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-morvela::Campi campiConMovimenti(int quanti) {
+morvela::Campi campiConMovimenti(int quanti)
+{
     morvela::Campi campi;
     campi.Einiziale = "10000";
     campi.Edatai = "01/01/2000";
@@ -27,7 +28,8 @@ morvela::Campi campiConMovimenti(int quanti) {
     return campi;
 }
 
-void BM_Calcola(benchmark::State& state) {
+void BM_Calcola(benchmark::State& state)
+{
     morvela::Calcolo calcolo{impostazioniItaliane()};
     morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -38,11 +40,16 @@ void BM_Calcola(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_Calcola)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Calcola)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The floor to compare Calcola with: the same texts read by a bare strtod and sscanf, with no
 // check, rounding or arithmetic. Calcola should stay within twice this time per movement.
-void BM_StrtodSscanf(benchmark::State& state) {
+void BM_StrtodSscanf(benchmark::State& state)
+{
     const morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         double somma = 0;

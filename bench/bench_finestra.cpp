@@ -23,8 +23,7 @@ namespace {
 QString importi(int quanti)
 {
     QString testo;
-    for (int i = 0; i < quanti; ++i)
-        testo += i % 2 == 0 ? QStringLiteral("25,5\r\n") : QStringLiteral("-25,5\r\n");
+    for (int i = 0; i < quanti; ++i) testo += i % 2 == 0 ? QStringLiteral("25,5\r\n") : QStringLiteral("-25,5\r\n");
     return testo;
 }
 
@@ -85,8 +84,7 @@ void BM_CalcolaNucleo(benchmark::State& state)
 {
     FinestraPiena piena(static_cast<int>(state.range(0)));
     morvela::Campi campi = piena.campi();
-    if (!calcolabile(campi, state))
-        return;
+    if (!calcolabile(campi, state)) return;
     morvela::Calcolo calcolo(impostazioniItaliane());
     for (auto _ : state) {
         calcolo.bcalcolaClick(campi);
@@ -99,10 +97,8 @@ void BM_CalcolaNucleo(benchmark::State& state)
 void BM_CalcolaFinestra(benchmark::State& state)
 {
     FinestraPiena piena(static_cast<int>(state.range(0)));
-    if (!calcolabile(piena.campi(), state))
-        return;
-    for (auto _ : state)
-        piena.finestra.bcalcolaClick();
+    if (!calcolabile(piena.campi(), state)) return;
+    for (auto _ : state) piena.finestra.bcalcolaClick();
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -178,8 +174,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication applicazione(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

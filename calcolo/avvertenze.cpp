@@ -11,14 +11,17 @@ namespace morvela {
 
 namespace {
 
-std::size_t nonVuoteDa(const std::vector<std::string>& righe, std::size_t inizio) {
+std::size_t nonVuoteDa(const std::vector<std::string>& righe, std::size_t inizio)
+{
     if (inizio >= righe.size()) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(righe.begin() + static_cast<std::ptrdiff_t>(inizio), righe.end(), [](const std::string& r) { return !r.empty(); }));
+    return static_cast<std::size_t>(std::count_if(righe.begin() + static_cast<std::ptrdiff_t>(inizio),
+                                                  righe.end(),
+                                                  [](const std::string& r) { return !r.empty(); }));
 }
 
 // "riga 3" or "righe 3, 5, 8"; a long list names its first ten and how many there are.
-std::string elencoRighe(const std::vector<std::size_t>& righe) {
+std::string elencoRighe(const std::vector<std::size_t>& righe)
+{
     constexpr std::size_t mostrate = 10;
     std::string testo = righe.size() == 1 ? "riga " : "righe ";
     for (std::size_t i = 0; i < std::min(righe.size(), mostrate); ++i)
@@ -27,20 +30,24 @@ std::string elencoRighe(const std::vector<std::size_t>& righe) {
     return testo;
 }
 
-std::string plurale(std::size_t n, const char* uno, const char* molti) {
+std::string plurale(std::size_t n, const char* uno, const char* molti)
+{
     return std::to_string(n) + ' ' + (n == 1 ? uno : molti);
 }
 
 }  // namespace
 
-std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& d, const Impostazioni& impostazioni) {
+std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& d, const Impostazioni& impostazioni)
+{
     std::vector<Avvertenza> avvertenze;
-    const auto avverti = [&](Avvertenza::Tipo tipo, std::string testo) { avvertenze.push_back({tipo, std::move(testo)}); };
+    const auto avverti = [&](Avvertenza::Tipo tipo, std::string testo) {
+        avvertenze.push_back({tipo, std::move(testo)});
+    };
 
     if (const std::size_t righe = nonVuoteDa(campi.Mmovimento, d.movimenti + 1))
         avverti(Avvertenza::Tipo::RigheNonLette,
-                plurale(righe, "riga degli importi", "righe degli importi") +
-                    " dopo la prima riga vuota non " + (righe == 1 ? "è letta" : "sono lette") + " dal calcolo.");
+                plurale(righe, "riga degli importi", "righe degli importi") + " dopo la prima riga vuota non " +
+                    (righe == 1 ? "è letta" : "sono lette") + " dal calcolo.");
     if (const std::size_t date = nonVuoteDa(campi.Mdata, d.movimenti))
         avverti(Avvertenza::Tipo::DateSenzaImporto,
                 plurale(date, "data", "date") + " senza un importo letto non " + (date == 1 ? "entra" : "entrano") +

@@ -15,14 +15,14 @@ struct Dettaglio;
 
 struct Avvertenza {
     enum class Tipo {
-        RigheNonLette,          // amount lines after the first empty one
-        DateSenzaImporto,       // date lines beyond the movements read
-        MovimentiNonDopoInizio, // dated on or before the initial date
-        MovimentiDopoFine,      // dated after the final date
-        MovimentiFuoriOrdine,   // earlier than the movement before them
+        RigheNonLette,           // amount lines after the first empty one
+        DateSenzaImporto,        // date lines beyond the movements read
+        MovimentiNonDopoInizio,  // dated on or before the initial date
+        MovimentiDopoFine,       // dated after the final date
+        MovimentiFuoriOrdine,    // earlier than the movement before them
         CapitaleMedioNonPositivo,
-        PeriodoNegativo,        // the final date comes before the initial date
-        PeriodoBreve,           // shorter than a year: the annual rates are projections
+        PeriodoNegativo,  // the final date comes before the initial date
+        PeriodoBreve,     // shorter than a year: the annual rates are projections
     };
     Tipo tipo;
     std::string testo;  // one Italian sentence

@@ -22,39 +22,50 @@ constexpr float giorniAnnoPerCento = 36500.0f;
 constexpr float giorniAnnoPerCentoMillesimi = 36.5f;
 
 // The first check of an amount field: empty, or the text "0" byte for byte (so "0,0" passes).
-void richiediImporto(const std::string& testo, const char* seVuoto, const char* seZero) {
+void richiediImporto(const std::string& testo, const char* seVuoto, const char* seZero)
+{
     if (testo.empty()) throw Errore(seVuoto);
     if (testo == "0") throw Errore(seZero);
 }
 
 // An amount times a factor, taken on the scaled value and rounded back to an amount.
-TImporto importoPer(Esteso importoScalato, float fattore) {
+TImporto importoPer(Esteso importoScalato, float fattore)
+{
     return TImporto{aIntero64(prodotto(importoScalato, fattore))};
 }
 
 }  // namespace
 
 Calcolo::Calcolo(Impostazioni impostazioni, std::function<int()> annoCorrente)
-    : impostazioni(std::move(impostazioni)), annoCorrente(std::move(annoCorrente)), annoDelComando_(this->annoCorrente()) {}
+    : impostazioni(std::move(impostazioni)),
+      annoCorrente(std::move(annoCorrente)),
+      annoDelComando_(this->annoCorrente())
+{
+}
 
-TImporto Calcolo::leggiImporto(const std::string& testo) const {
+TImporto Calcolo::leggiImporto(const std::string& testo) const
+{
     return parseImporto(testo, impostazioni);
 }
 
-TDataGiorno Calcolo::leggiData(const std::string& testo) const {
+TDataGiorno Calcolo::leggiData(const std::string& testo) const
+{
     return parseData(testo, impostazioni, annoDelComando_);
 }
 
-void Calcolo::iniziaComando() {
+void Calcolo::iniziaComando()
+{
     annoDelComando_ = annoCorrente();
     azzeraEccezioni();
 }
 
-void Calcolo::bcalcolaClick(Campi& campi) {
+void Calcolo::bcalcolaClick(Campi& campi)
+{
     iniziaComando();
-    richiediImporto(campi.Einiziale, "Inserire un importo nel campo Versamento iniziale",
-                    "Inserire un importo maggiore di zero");
-    richiediImporto(campi.Efinale, "Inserire un importo nel campo Montante finale",
+    richiediImporto(
+        campi.Einiziale, "Inserire un importo nel campo Versamento iniziale", "Inserire un importo maggiore di zero");
+    richiediImporto(campi.Efinale,
+                    "Inserire un importo nel campo Montante finale",
                     "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0");
     if (campi.Edatai == dataVuota) throw Errore("Inserire una data valida per il versamento iniziale");
     if (campi.Edataf == dataVuota) throw Errore("Inserire una data valida per il versamento finale");
@@ -75,15 +86,15 @@ void Calcolo::bcalcolaClick(Campi& campi) {
 
     // The period return only means something for periods shorter than a year and a day.
     // Compared with the text "366" as the formula has it: a whole number, so no locale matters.
-    std::string periodo = minore(giorni, TValore(std::string("366")))
-                              ? valoreATesto(risultatoperiodo, impostazioni)
-                              : "0";
+    std::string periodo =
+        minore(giorni, TValore(std::string("366"))) ? valoreATesto(risultatoperiodo, impostazioni) : "0";
     campi.Label5 = std::move(periodo);
     campi.Label7 = valoreATesto(risultatosemplice, impostazioni);
     campi.Label8 = valoreATesto(risultatocomposto, impostazioni);
 }
 
-void Calcolo::movimenti(const Campi& campi) {
+void Calcolo::movimenti(const Campi& campi)
+{
     const auto& importi = campi.Mmovimento;
     const auto& date = campi.Mdata;
     if (riga(importi, 0).empty()) return;
@@ -94,8 +105,15 @@ void Calcolo::movimenti(const Campi& campi) {
     sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     sommanumeri = TValore(versamentoiniziale) * giornitratto;
     if (tratti) {
-        tratti->push_back({std::nullopt, versamentoiniziale, datainiziale, dataMovimento, giornitratto.aReale(),
-                           versamentoiniziale, sommanumeri.aImporto(), sommaquote.aImporto(), sommaquote.aImporto()});
+        tratti->push_back({std::nullopt,
+                           versamentoiniziale,
+                           datainiziale,
+                           dataMovimento,
+                           giornitratto.aReale(),
+                           versamentoiniziale,
+                           sommanumeri.aImporto(),
+                           sommaquote.aImporto(),
+                           sommaquote.aImporto()});
     }
 
     // Each later stretch runs from one movement to the next (the last to the final date) and
@@ -116,43 +134,62 @@ void Calcolo::movimenti(const Campi& campi) {
         capitalemedio = sommaquote.aImporto();
         basesemplice = (sommanumeri / mille).aImporto();
         if (tratti) {
-            tratti->push_back({i, valoremovimento.aImporto(), datacorrente, ultimo ? datafinale : dataMovimento,
-                               giornitratto.aReale(), capitaleversato, numeritratto.aImporto(),
-                               quotatratto.aImporto(), capitalemedio});
+            tratti->push_back({i,
+                               valoremovimento.aImporto(),
+                               datacorrente,
+                               ultimo ? datafinale : dataMovimento,
+                               giornitratto.aReale(),
+                               capitaleversato,
+                               numeritratto.aImporto(),
+                               quotatratto.aImporto(),
+                               capitalemedio});
         }
     }
 }
 
-void Calcolo::interesseperiodosemplice() {
-    appoggio = aDouble(quoziente(differenza(montantefinale.esteso(), capitaleversato.esteso()), capitalemedio.esteso()));
+void Calcolo::interesseperiodosemplice()
+{
+    appoggio =
+        aDouble(quoziente(differenza(montantefinale.esteso(), capitaleversato.esteso()), capitalemedio.esteso()));
     risultatoperiodo = appoggio * cento;
 }
 
-void Calcolo::interessesemplice(const Campi& campi) {
+void Calcolo::interessesemplice(const Campi& campi)
+{
     if (riga(campi.Mmovimento, 0).empty())
         interessesemplicesemplice();
     else
         interessesemplicemovimenti();
 }
 
-void Calcolo::interessesemplicesemplice() {
+void Calcolo::interessesemplicesemplice()
+{
     appoggio = importoPer(differenza(montantefinale.esteso(), versamentoiniziale.esteso()), giorniAnnoPerCento);
     const TValore numeri = TValore(basesemplice) * giorni;
     // Without movements the whole period is one stretch holding the initial deposit.
     if (tratti) {
-        tratti->push_back({std::nullopt, versamentoiniziale, datainiziale, datafinale, giorni.aReale(),
-                           versamentoiniziale, numeri.aImporto(), capitalemedio, capitalemedio});
+        tratti->push_back({std::nullopt,
+                           versamentoiniziale,
+                           datainiziale,
+                           datafinale,
+                           giorni.aReale(),
+                           versamentoiniziale,
+                           numeri.aImporto(),
+                           capitalemedio,
+                           capitalemedio});
     }
     risultatosemplice = appoggio / numeri;
 }
 
-void Calcolo::interessesemplicemovimenti() {
+void Calcolo::interessesemplicemovimenti()
+{
     // The factor 1000 of the capital-days is split: 36.5 here, ÷ 1000 in basesemplice.
     appoggio = importoPer(differenza(montantefinale.esteso(), capitaleversato.esteso()), giorniAnnoPerCentoMillesimi);
     risultatosemplice = appoggio / TValore(basesemplice);
 }
 
-void Calcolo::interessecompostosemplice() {
+void Calcolo::interessecompostosemplice()
+{
     // The growth factor of the average capital, raised to the number of periods in a year.
     const Esteso guadagno = differenza(montantefinale.esteso(), capitaleversato.esteso());
     appoggio = aDouble(quoziente(somma(guadagno, capitalemedio.esteso()), capitalemedio.esteso()));
@@ -164,10 +201,11 @@ void Calcolo::interessecompostosemplice() {
     risultatocomposto = (potenza * cento) - cento;
 }
 
-void Calcolo::BInserisciClick(Campi& campi) {
+void Calcolo::BInserisciClick(Campi& campi)
+{
     iniziaComando();
-    richiediImporto(campi.Emovimento, "Inserire un importo nel campo previsto",
-                    "Inserire un importo maggiore o minore di zero");
+    richiediImporto(
+        campi.Emovimento, "Inserire un importo nel campo previsto", "Inserire un importo maggiore o minore di zero");
     if (campi.Emovimentodata == dataVuota) throw Errore("Inserire una data valida");
 
     importomovimento = leggiImporto(campi.Emovimento);

@@ -3,7 +3,8 @@
 
 namespace morvela {
 
-const std::string& riga(const std::vector<std::string>& righe, std::size_t i) {
+const std::string& riga(const std::vector<std::string>& righe, std::size_t i)
+{
     static const std::string vuota;
     return i < righe.size() ? righe[i] : vuota;
 }

@@ -19,7 +19,8 @@ namespace cr = std::chrono;
 // Day 0 of TDataGiorno; the system clock counts from 1 January 1970 instead.
 constexpr cr::sys_days giornoZero{cr::year{1899} / 12 / 30};
 
-constexpr int giornoDi(cr::year_month_day data) {
+constexpr int giornoDi(cr::year_month_day data)
+{
     return (cr::sys_days{data} - giornoZero).count();
 }
 
@@ -28,7 +29,8 @@ constexpr int ultimoGiorno = giornoDi(cr::year{9999} / 12 / 31);
 
 // Every scan below skips the blanks in front of what it looks for, and keeps them skipped even
 // when what follows is not what it looked for.
-void saltaSpazi(std::string_view& resto) {
+void saltaSpazi(std::string_view& resto)
+{
     while (!resto.empty() && resto.front() == ' ') {
         resto.remove_prefix(1);
     }
@@ -36,7 +38,8 @@ void saltaSpazi(std::string_view& resto) {
 
 // Digits are taken while the value read so far is below 1000, so a number never exceeds 9999
 // and a longer run of digits leaves the rest for whatever comes next.
-std::optional<int> leggiNumero(std::string_view& resto) {
+std::optional<int> leggiNumero(std::string_view& resto)
+{
     saltaSpazi(resto);
     int valore = 0;
     std::size_t cifre = 0;
@@ -52,7 +55,8 @@ std::optional<int> leggiNumero(std::string_view& resto) {
 }
 
 // Separators match byte for byte, so a separator of several bytes must be there whole.
-bool leggiSeparatore(std::string_view& resto, std::string_view separatore) {
+bool leggiSeparatore(std::string_view& resto, std::string_view separatore)
+{
     saltaSpazi(resto);
     if (!resto.starts_with(separatore)) {
         return false;
@@ -61,13 +65,15 @@ bool leggiSeparatore(std::string_view& resto, std::string_view separatore) {
     return true;
 }
 
-char minuscola(char c) {
+char minuscola(char c)
+{
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // A morning or afternoon marker, without regard to the case of its ASCII letters. A locale
 // without markers has empty ones, which never match.
-bool leggiMarcatore(std::string_view& resto, std::string_view marcatore) {
+bool leggiMarcatore(std::string_view& resto, std::string_view marcatore)
+{
     saltaSpazi(resto);
     if (marcatore.empty() || resto.size() < marcatore.size()) {
         return false;
@@ -83,7 +89,8 @@ bool leggiMarcatore(std::string_view& resto, std::string_view marcatore) {
 
 // The hours a marker adds: 0 for the morning, 12 for the afternoon. "AM" and "PM" are understood
 // whatever the locale's markers are.
-std::optional<int> leggiOreDelMarcatore(std::string_view& resto, const Impostazioni& impostazioni) {
+std::optional<int> leggiOreDelMarcatore(std::string_view& resto, const Impostazioni& impostazioni)
+{
     if (leggiMarcatore(resto, impostazioni.simboloAM) || leggiMarcatore(resto, "AM")) {
         return 0;
     }
@@ -93,7 +100,8 @@ std::optional<int> leggiOreDelMarcatore(std::string_view& resto, const Impostazi
     return std::nullopt;
 }
 
-std::optional<TDataGiorno> giornoDelCalendario(long long anno, int mese, int giorno) {
+std::optional<TDataGiorno> giornoDelCalendario(long long anno, int mese, int giorno)
+{
     // The range checks come first: chrono keeps only a byte of a month or a day.
     if (anno < 1 || anno > 9999 || mese < 1 || mese > 12 || giorno < 1 || giorno > 31) {
         return std::nullopt;
@@ -107,8 +115,8 @@ std::optional<TDataGiorno> giornoDelCalendario(long long anno, int mese, int gio
     return TDataGiorno{static_cast<double>(giornoDi(data))};
 }
 
-std::optional<TDataGiorno> leggiGiorno(std::string_view& resto, const Impostazioni& impostazioni,
-                                       int annoCorrente) {
+std::optional<TDataGiorno> leggiGiorno(std::string_view& resto, const Impostazioni& impostazioni, int annoCorrente)
+{
     const std::string_view separatore = impostazioni.separatoreData;
     const std::optional<int> primo = leggiNumero(resto);
     if (!primo || !leggiSeparatore(resto, separatore)) {
@@ -130,9 +138,17 @@ std::optional<TDataGiorno> leggiGiorno(std::string_view& resto, const Impostazio
             return std::nullopt;
         }
         switch (ordine) {
-        case OrdineData::GiornoMeseAnno: giorno = *primo; mese = *secondo; anno = *terzo; break;
-        case OrdineData::MeseGiornoAnno: anno = *terzo; break;
-        case OrdineData::AnnoMeseGiorno: anno = *primo; mese = *secondo; giorno = *terzo; break;
+            case OrdineData::GiornoMeseAnno:
+                giorno = *primo;
+                mese = *secondo;
+                anno = *terzo;
+                break;
+            case OrdineData::MeseGiornoAnno: anno = *terzo; break;
+            case OrdineData::AnnoMeseGiorno:
+                anno = *primo;
+                mese = *secondo;
+                giorno = *terzo;
+                break;
         }
         // However it was written, a year below 100 belongs to the current century.
         if (anno <= 99) {
@@ -148,7 +164,8 @@ std::optional<TDataGiorno> leggiGiorno(std::string_view& resto, const Impostazio
 }
 
 // The time of day after a date, as a fraction of a day; the text must end with it.
-std::optional<double> leggiOra(std::string_view& resto, const Impostazioni& impostazioni) {
+std::optional<double> leggiOra(std::string_view& resto, const Impostazioni& impostazioni)
+{
     std::optional<int> oreDelMarcatore = leggiOreDelMarcatore(resto, impostazioni);
     const std::optional<int> ore = leggiNumero(resto);
     if (!ore) {
@@ -188,14 +205,16 @@ std::optional<double> leggiOra(std::string_view& resto, const Impostazioni& impo
     return (ora * 3600 + minuti * 60 + secondi) / 86400.0;
 }
 
-std::string conZeri(int valore, std::size_t larghezza) {
+std::string conZeri(int valore, std::size_t larghezza)
+{
     const std::string cifre = std::to_string(valore);
     return std::string(larghezza - std::min(larghezza, cifre.size()), '0') + cifre;
 }
 
 }  // namespace
 
-TDataGiorno parseData(std::string_view testo, const Impostazioni& impostazioni, int annoCorrente) {
+TDataGiorno parseData(std::string_view testo, const Impostazioni& impostazioni, int annoCorrente)
+{
     std::string_view resto = testo;
     std::optional<TDataGiorno> data = leggiGiorno(resto, impostazioni, annoCorrente);
     if (data && !resto.empty()) {
@@ -212,7 +231,8 @@ TDataGiorno parseData(std::string_view testo, const Impostazioni& impostazioni, 
     return *data;
 }
 
-std::string dataATesto(TDataGiorno data, const Impostazioni& impostazioni) {
+std::string dataATesto(TDataGiorno data, const Impostazioni& impostazioni)
+{
     const double giorni = std::floor(data.giorni);
     // parseData gives no day outside years 1 to 9999; anything else (NaN included) has no text.
     if (!(giorni >= primoGiorno && giorni <= ultimoGiorno)) {
@@ -224,14 +244,15 @@ std::string dataATesto(TDataGiorno data, const Impostazioni& impostazioni) {
     const std::string anno = conZeri(static_cast<int>(ymd.year()), 4);
     const std::string& separatore = impostazioni.separatoreData;
     switch (ordineData(impostazioni)) {
-    case OrdineData::GiornoMeseAnno: return giorno + separatore + mese + separatore + anno;
-    case OrdineData::MeseGiornoAnno: return mese + separatore + giorno + separatore + anno;
-    case OrdineData::AnnoMeseGiorno: break;
+        case OrdineData::GiornoMeseAnno: return giorno + separatore + mese + separatore + anno;
+        case OrdineData::MeseGiornoAnno: return mese + separatore + giorno + separatore + anno;
+        case OrdineData::AnnoMeseGiorno: break;
     }
     return anno + separatore + mese + separatore + giorno;
 }
 
-int annoDellOrologio() {
+int annoDellOrologio()
+{
     const cr::system_clock::time_point adesso = cr::system_clock::now();
     const std::time_t secondi = cr::system_clock::to_time_t(adesso);
     // The calculation runs on one thread only, so localtime's shared result is safe to read here.

@@ -10,7 +10,8 @@ namespace {
 
 // Seen from the investor: the initial deposit and every deposit go in (negative), withdrawals
 // and the final value come out (positive).
-std::vector<Flusso> flussiDi(const Dettaglio& d) {
+std::vector<Flusso> flussiDi(const Dettaglio& d)
+{
     std::vector<Flusso> flussi;
     flussi.reserve(d.tratti.size() + 1);
     flussi.push_back({0, -d.versamentoiniziale.esteso()});
@@ -22,7 +23,8 @@ std::vector<Flusso> flussiDi(const Dettaglio& d) {
 
 }  // namespace
 
-Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni, std::function<int()> annoCorrente) {
+Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni, std::function<int()> annoCorrente)
+{
     Dettaglio d;
     Calcolo calcolo(impostazioni, std::move(annoCorrente));
     calcolo.tratti = &d.tratti;

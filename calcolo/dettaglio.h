@@ -53,7 +53,8 @@ struct Dettaglio {
 
 // Runs Calcola on (a copy of) the fields and keeps everything it computed. Throws exactly what Calcola
 // throws on the same fields.
-Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni,
+Dettaglio calcolaDettaglio(Campi campi,
+                           const Impostazioni& impostazioni,
                            std::function<int()> annoCorrente = annoDellOrologio);
 
 }  // namespace morvela

@@ -21,7 +21,8 @@ private:
 // The message as the user is shown it: a full stop is added when the message is not empty and
 // its last character's code is above that of "." (so one ending in ".", ")" or "'" gets none).
 // In UTF-8 every byte of a character past ASCII is above it too, so the last byte decides.
-inline std::string testoErrore(std::string messaggio) {
+inline std::string testoErrore(std::string messaggio)
+{
     if (!messaggio.empty() && static_cast<unsigned char>(messaggio.back()) > '.') messaggio += '.';
     return messaggio;
 }

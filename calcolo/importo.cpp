@@ -18,11 +18,15 @@ constexpr std::int64_t esponenteMassimo = 1'000'000'000'000'000;
 // 10^19 is the first power of ten above the largest 64-bit value.
 constexpr std::int64_t cifreMassime = 19;
 
-[[noreturn]] void rifiuta(std::string_view testo) {
+[[noreturn]] void rifiuta(std::string_view testo)
+{
     throw Errore("'" + std::string(testo) + "' is not a valid floating point value");
 }
 
-bool cifra(char c) { return c >= '0' && c <= '9'; }
+bool cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The text split into its parts: every mantissa digit with the separator dropped, how many of
 // them came before it, and the clamped exponent.
@@ -35,10 +39,10 @@ struct Numero {
 
 class Lettore {
 public:
-    Lettore(std::string_view testo, std::string_view separatore)
-        : testo_(testo), separatore_(separatore) {}
+    Lettore(std::string_view testo, std::string_view separatore) : testo_(testo), separatore_(separatore) {}
 
-    Numero leggi() {
+    Numero leggi()
+    {
         Numero numero;
         saltaBlank();
         if (prendi('-')) {
@@ -49,8 +53,7 @@ public:
         leggiCifre(numero.cifre);
         numero.cifreIntere = static_cast<std::int64_t>(numero.cifre.size());
         // An empty separator would match everywhere, so it is taken as no separator at all.
-        const bool conSeparatore =
-            !separatore_.empty() && testo_.substr(pos_).starts_with(separatore_);
+        const bool conSeparatore = !separatore_.empty() && testo_.substr(pos_).starts_with(separatore_);
         if (conSeparatore) {
             pos_ += separatore_.size();
             leggiCifre(numero.cifre);
@@ -69,7 +72,8 @@ public:
     }
 
 private:
-    bool prendi(char c) {
+    bool prendi(char c)
+    {
         if (pos_ < testo_.size() && testo_[pos_] == c) {
             ++pos_;
             return true;
@@ -77,19 +81,22 @@ private:
         return false;
     }
 
-    void saltaBlank() {
+    void saltaBlank()
+    {
         while (prendi(' ')) {
         }
     }
 
-    void leggiCifre(std::string& cifre) {
+    void leggiCifre(std::string& cifre)
+    {
         while (pos_ < testo_.size() && cifra(testo_[pos_])) {
             cifre.push_back(testo_[pos_++]);
         }
     }
 
     // The digits may be missing: "5E" and "5E-" read as 5.
-    std::int64_t leggiEsponente() {
+    std::int64_t leggiEsponente()
+    {
         const bool negativo = prendi('-');
         if (!negativo) {
             prendi('+');
@@ -114,7 +121,8 @@ private:
 
 // The magnitude × 10000 rounded to an integer, ties to even; false when it has more than
 // nineteen digits.
-bool arrotondaScalato(const Numero& numero, std::uint64_t& modulo) {
+bool arrotondaScalato(const Numero& numero, std::uint64_t& modulo)
+{
     const std::string& cifre = numero.cifre;
     const std::size_t prima = cifre.find_first_not_of('0');
     modulo = 0;
@@ -123,8 +131,7 @@ bool arrotondaScalato(const Numero& numero, std::uint64_t& modulo) {
     }
     const std::int64_t significative = static_cast<std::int64_t>(cifre.size() - prima);
     // How many of the significant digits stand before the point once scaled by 10^4.
-    const std::int64_t intere =
-        numero.cifreIntere - static_cast<std::int64_t>(prima) + 4 + numero.esponente;
+    const std::int64_t intere = numero.cifreIntere - static_cast<std::int64_t>(prima) + 4 + numero.esponente;
     if (intere > cifreMassime) {
         return false;
     }
@@ -141,9 +148,7 @@ bool arrotondaScalato(const Numero& numero, std::uint64_t& modulo) {
     const std::size_t taglio = prima + static_cast<std::size_t>(intere);
     const char primaScartata = cifre[taglio];
     const bool restoNonNullo = cifre.find_first_not_of('0', taglio + 1) != std::string::npos;
-    const bool perEccesso =
-        primaScartata > '5' ||
-        (primaScartata == '5' && (restoNonNullo || modulo % 2 == 1));
+    const bool perEccesso = primaScartata > '5' || (primaScartata == '5' && (restoNonNullo || modulo % 2 == 1));
     if (perEccesso) {
         ++modulo;
     }
@@ -152,7 +157,8 @@ bool arrotondaScalato(const Numero& numero, std::uint64_t& modulo) {
 
 }  // namespace
 
-TImporto parseImporto(std::string_view testo, const Impostazioni& impostazioni) {
+TImporto parseImporto(std::string_view testo, const Impostazioni& impostazioni)
+{
     const Numero numero = Lettore(testo, impostazioni.separatoreDecimale).leggi();
     std::uint64_t modulo = 0;
     if (!arrotondaScalato(numero, modulo)) {
@@ -167,7 +173,8 @@ TImporto parseImporto(std::string_view testo, const Impostazioni& impostazioni) 
     return TImporto{static_cast<std::int64_t>(bits)};
 }
 
-std::string importoATesto(TImporto importo, const Impostazioni& impostazioni) {
+std::string importoATesto(TImporto importo, const Impostazioni& impostazioni)
+{
     const bool negativo = importo.scalato < 0;
     const auto bits = static_cast<std::uint64_t>(importo.scalato);
     const std::uint64_t modulo = negativo ? 0 - bits : bits;

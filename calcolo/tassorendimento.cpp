@@ -19,8 +19,10 @@ namespace {
 const long double limiteU = std::log(std::numeric_limits<long double>::max()) - 60;
 
 // Flows on the same day are one flow; flows of zero say nothing about the rate.
-std::vector<Flusso> riuniti(std::vector<Flusso> flussi) {
-    std::stable_sort(flussi.begin(), flussi.end(), [](const Flusso& a, const Flusso& b) { return a.giorni < b.giorni; });
+std::vector<Flusso> riuniti(std::vector<Flusso> flussi)
+{
+    std::stable_sort(
+        flussi.begin(), flussi.end(), [](const Flusso& a, const Flusso& b) { return a.giorni < b.giorni; });
     std::vector<Flusso> uniti;
     for (const Flusso& f : flussi) {
         if (!uniti.empty() && uniti.back().giorni == f.giorni)
@@ -32,16 +34,17 @@ std::vector<Flusso> riuniti(std::vector<Flusso> flussi) {
     return uniti;
 }
 
-std::size_t cambiDiSegno(const std::vector<Flusso>& flussi) {
+std::size_t cambiDiSegno(const std::vector<Flusso>& flussi)
+{
     std::size_t cambi = 0;
-    for (std::size_t i = 1; i < flussi.size(); ++i)
-        cambi += (flussi[i].importo < 0) != (flussi[i - 1].importo < 0);
+    for (std::size_t i = 1; i < flussi.size(); ++i) cambi += (flussi[i].importo < 0) != (flussi[i - 1].importo < 0);
     return cambi;
 }
 
 // exp(x) for the step from one flow to the next. Within a double's range the double exponential
 // is a few times cheaper than the extended one, and a step's rounding only nudges u by an ulp.
-long double fattoreDiPasso(long double x) {
+long double fattoreDiPasso(long double x)
+{
     if (std::fabs(x) < 700) return std::exp(static_cast<double>(x));
     return std::exp(x);
 }
@@ -54,7 +57,8 @@ struct ValoreAttuale {
     long double primaDistanza = 0;   // of the first flow, days ÷ the farthest flow's days
     std::vector<long double> passi;  // from each flow to the next, in the same unit
 
-    long double operator()(long double u) const {
+    long double operator()(long double u) const
+    {
         long double peso = std::exp(-u * primaDistanza);
         long double totale = importi.front() * peso;
         long double passo = std::numeric_limits<long double>::quiet_NaN();
@@ -71,14 +75,16 @@ struct ValoreAttuale {
     }
 };
 
-int segno(long double x) {
+int segno(long double x)
+{
     return (x > 0) - (x < 0);
 }
 
 // The points where the scan looks for a change of sign: dense near a rate of zero, sparser
 // towards the extremes (u = sinh of an even step). A very long list of distinct days gets fewer
 // points, so that the scan stays within some twenty million terms (a second or so).
-std::vector<long double> puntiDiRicerca(std::size_t flussi) {
+std::vector<long double> puntiDiRicerca(std::size_t flussi)
+{
     const std::size_t richiesti = std::clamp<std::size_t>(20'000'000 / std::max<std::size_t>(flussi, 1), 64, 4000);
     const auto meta = static_cast<std::int64_t>(richiesti / 2);
     const long double passo = std::asinh(limiteU) / static_cast<long double>(meta);
@@ -88,7 +94,8 @@ std::vector<long double> puntiDiRicerca(std::size_t flussi) {
     return punti;
 }
 
-long double radiceTra(const ValoreAttuale& f, long double a, long double b, long double fa, long double fb) {
+long double radiceTra(const ValoreAttuale& f, long double a, long double b, long double fa, long double fb)
+{
     const auto abbastanza = [](long double x, long double y) {
         return std::fabs(y - x) <= 1e-17L * std::max({1.0L, std::fabs(x), std::fabs(y)});
     };
@@ -97,12 +104,12 @@ long double radiceTra(const ValoreAttuale& f, long double a, long double b, long
     return (sinistra + destra) / 2;
 }
 
-std::vector<long double> radici(const ValoreAttuale& f, std::size_t cambi) {
+std::vector<long double> radici(const ValoreAttuale& f, std::size_t cambi)
+{
     const long double fMin = f(-limiteU);
     const long double fMax = f(limiteU);
     // One change of sign: one zero at most, and the ends of the axis bracket it.
-    if (cambi == 1 && segno(fMin) * segno(fMax) < 0)
-        return {radiceTra(f, -limiteU, limiteU, fMin, fMax)};
+    if (cambi == 1 && segno(fMin) * segno(fMax) < 0) return {radiceTra(f, -limiteU, limiteU, fMin, fMax)};
 
     std::vector<long double> trovate;
     const std::vector<long double> punti = puntiDiRicerca(f.importi.size());
@@ -123,7 +130,8 @@ std::vector<long double> radici(const ValoreAttuale& f, std::size_t cambi) {
 
 }  // namespace
 
-TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti) {
+TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti)
+{
     TassoRendimento esito;
     const std::vector<Flusso> flussi = riuniti(std::move(tutti));
     const std::size_t cambi = cambiDiSegno(flussi);
@@ -133,8 +141,7 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti) {
     }
 
     long double lontano = 0;
-    for (const Flusso& f : flussi)
-        lontano = std::max(lontano, std::fabs(static_cast<long double>(f.giorni)));
+    for (const Flusso& f : flussi) lontano = std::max(lontano, std::fabs(static_cast<long double>(f.giorni)));
     ValoreAttuale f;
     f.primaDistanza = flussi.front().giorni / lontano;
     for (std::size_t i = 0; i < flussi.size(); ++i) {
@@ -148,8 +155,7 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti) {
     const std::vector<long double> trovate = radici(f, cambi);
     for (const long double u : trovate) {
         const double tasso = static_cast<double>(std::expm1(u / anni) * 100);
-        if (std::isfinite(tasso))
-            esito.tassi.push_back(tasso);
+        if (std::isfinite(tasso)) esito.tassi.push_back(tasso);
     }
     if (esito.tassi.empty()) {
         esito.motivo = trovate.empty() ? "nessun tasso azzera i flussi" : "il tasso è oltre i numeri rappresentabili";

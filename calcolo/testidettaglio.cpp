@@ -21,7 +21,8 @@ public:
     std::string operator()(TDataGiorno data) const { return dataATesto(data, imp_); }
     std::string numero(double valore) const { return realeATesto(valore, 15, imp_); }
     // The gain may leave TImporto's range (a final value near the top and a negative capital).
-    std::string guadagno(long double scalato) const {
+    std::string guadagno(long double scalato) const
+    {
         constexpr long double limite = 9223372036854775808.0L;
         if (scalato >= -limite && scalato < limite) return (*this)(TImporto{static_cast<std::int64_t>(scalato)});
         return numero(static_cast<double>(scalato / TImporto::scala));
@@ -31,7 +32,8 @@ private:
     const Impostazioni& imp_;
 };
 
-std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp) {
+std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp)
+{
     const std::string finale = s(d.montantefinale);
     const std::string versato = s(d.capitaleversato);
     const std::string medio = s(d.capitalemedio);
@@ -39,7 +41,8 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
     const bool breve = d.giorni > -365 && d.giorni < 365;
     const std::string proiezione = breve ? "Proiezione su un anno: il periodo è più breve di un anno." : "";
 
-    VoceRisultato periodo{"Periodo", d.periodo,
+    VoceRisultato periodo{"Periodo",
+                          d.periodo,
                           "Il guadagno in percentuale del capitale medio, il capitale pesato per i giorni in cui è "
                           "rimasto investito.",
                           "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + d.rendimentoCumulato,
@@ -49,24 +52,29 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
     // With movements the factor 36500 is split: 36.5 here, ÷ 1000 in the simple base.
     const std::string trentaseiCinque = "36" + imp.separatoreDecimale + "5";
     VoceRisultato semplice{
-        "Semplice", d.semplice,
+        "Semplice",
+        d.semplice,
         "Il tasso annuo d'interesse semplice che, applicato a ogni capitale per i suoi giorni, dà il guadagno.",
         d.movimenti > 0
             ? "(" + finale + " − " + versato + ") × " + trentaseiCinque + " ÷ " + s(d.basesemplice) + " = " + d.semplice
-                     : "(" + finale + " − " + s(d.versamentoiniziale) + ") × 36500 ÷ (" + s(d.versamentoiniziale) +
-                           " × " + giorni + ") = " + d.semplice,
+            : "(" + finale + " − " + s(d.versamentoiniziale) + ") × 36500 ÷ (" + s(d.versamentoiniziale) + " × " +
+                  giorni + ") = " + d.semplice,
         proiezione};
     VoceRisultato composto{
-        "Composto", d.composto,
+        "Composto",
+        d.composto,
         "Il tasso annuo composto al quale il capitale medio cresce fino al capitale medio più il guadagno.",
         "((" + finale + " − " + versato + " + " + medio + ") ÷ " + medio + ")^(365 ÷ " + giorni +
             ") × 100 − 100 = " + d.composto,
         proiezione};
-    VoceRisultato cumulato{"Rendimento cumulato", d.rendimentoCumulato,
+    VoceRisultato cumulato{"Rendimento cumulato",
+                           d.rendimentoCumulato,
                            "Il guadagno in percentuale del capitale medio sull'intero periodo, qualunque sia la sua "
                            "durata.",
-                           periodo.formula, ""};
-    VoceRisultato tasso{"Tasso di rendimento (TIR)", testoTassoRendimento(d.tassoRendimento, imp),
+                           periodo.formula,
+                           ""};
+    VoceRisultato tasso{"Tasso di rendimento (TIR)",
+                        testoTassoRendimento(d.tassoRendimento, imp),
                         "Il tasso annuo che azzera il valore dei flussi alla data iniziale, con i giorni effettivi "
                         "su 365: il XIRR dei fogli di calcolo, pesato sul denaro e non sul tempo.",
                         "−" + s(d.versamentoiniziale) + " − Σ movimenti × (1 + r)^(−giorni ÷ 365) + " + finale +
@@ -75,7 +83,8 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
     return {std::move(periodo), std::move(semplice), std::move(composto), std::move(cumulato), std::move(tasso)};
 }
 
-std::string cella(const std::string& testo, char separatore) {
+std::string cella(const std::string& testo, char separatore)
+{
     if (testo.find_first_of(std::string{separatore, '"', '\n', '\r'}) == std::string::npos) return testo;
     std::string citata = "\"";
     for (const char c : testo) {
@@ -88,33 +97,42 @@ std::string cella(const std::string& testo, char separatore) {
 }  // namespace
 
 RigheTratti::RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni)
-    : tratti_(std::make_shared<const std::vector<Tratto>>(std::move(tratti))), impostazioni_(std::move(impostazioni)) {}
+    : tratti_(std::make_shared<const std::vector<Tratto>>(std::move(tratti))), impostazioni_(std::move(impostazioni))
+{
+}
 
-std::vector<std::string> RigheTratti::operator[](std::size_t i) const {
+std::vector<std::string> RigheTratti::operator[](std::size_t i) const
+{
     const Tratto& t = tratti_->at(i);
     const Scrittore s(impostazioni_);
     return {t.riga ? "Movimento, riga " + std::to_string(*t.riga + 1) : "Versamento iniziale",
-            s(t.movimento), s(t.inizio), s(t.fine), s.numero(t.giorni), s(t.capitale), s(t.numeri), s(t.quota),
+            s(t.movimento),
+            s(t.inizio),
+            s(t.fine),
+            s.numero(t.giorni),
+            s(t.capitale),
+            s(t.numeri),
+            s(t.quota),
             s(t.capitaleMedio)};
 }
 
-std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni) {
+std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni)
+{
     switch (tasso.esito) {
-    case TassoRendimento::Esito::Definito:
-        return realeATesto(tasso.tassi.front(), cifreTasso, impostazioni);
-    case TassoRendimento::Esito::PiuSoluzioni: {
-        std::string testo = "più soluzioni: ";
-        for (std::size_t i = 0; i < tasso.tassi.size(); ++i)
-            testo += (i ? " %; " : "") + realeATesto(tasso.tassi[i], cifreTasso, impostazioni);
-        return testo + " %";
-    }
-    case TassoRendimento::Esito::NonDefinito:
-        break;
+        case TassoRendimento::Esito::Definito: return realeATesto(tasso.tassi.front(), cifreTasso, impostazioni);
+        case TassoRendimento::Esito::PiuSoluzioni: {
+            std::string testo = "più soluzioni: ";
+            for (std::size_t i = 0; i < tasso.tassi.size(); ++i)
+                testo += (i ? " %; " : "") + realeATesto(tasso.tassi[i], cifreTasso, impostazioni);
+            return testo + " %";
+        }
+        case TassoRendimento::Esito::NonDefinito: break;
     }
     return std::string("non definito: ") + tasso.motivo;
 }
 
-TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni) {
+TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni)
+{
     const Scrittore s(impostazioni);
     TestiDettaglio testi;
     testi.ingressi = {{"Versamento iniziale", s(d.versamentoiniziale)},
@@ -123,8 +141,15 @@ TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazio
                       {"Data finale", s(d.datafinale)},
                       {"Giorni", s.numero(d.giorni)},
                       {"Movimenti letti", std::to_string(d.movimenti)}};
-    testi.intestazioni = {"Apertura", "Importo", "Dal", "Al", "Giorni", "Capitale versato",
-                          "Numeri (capitale × giorni)", "Quota del capitale medio", "Capitale medio progressivo"};
+    testi.intestazioni = {"Apertura",
+                          "Importo",
+                          "Dal",
+                          "Al",
+                          "Giorni",
+                          "Capitale versato",
+                          "Numeri (capitale × giorni)",
+                          "Quota del capitale medio",
+                          "Capitale medio progressivo"};
     testi.tratti = RigheTratti(d.tratti, impostazioni);
     testi.totali = {{"Capitale versato", s(d.capitaleversato)},
                     {"Capitale medio", s(d.capitalemedio)},
@@ -135,7 +160,8 @@ TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazio
     return testi;
 }
 
-std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& testi) {
+std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& testi)
+{
     std::vector<std::vector<std::string>> foglio;
     const auto sezione = [&](const char* titolo, const std::vector<Coppia>& coppie) {
         foglio.push_back({titolo});
@@ -151,7 +177,8 @@ std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& test
     sezione("Totali", testi.totali);
     foglio.push_back({"Risultati"});
     foglio.push_back({"Risultato", "Valore (%)", "Che cosa misura", "Formula", "Nota"});
-    for (const VoceRisultato& r : testi.risultati) foglio.push_back({r.nome, r.valore, r.descrizione, r.formula, r.nota});
+    for (const VoceRisultato& r : testi.risultati)
+        foglio.push_back({r.nome, r.valore, r.descrizione, r.formula, r.nota});
     if (!testi.avvertenze.empty()) {
         foglio.push_back({});
         foglio.push_back({"Avvertenze"});
@@ -160,7 +187,8 @@ std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& test
     return foglio;
 }
 
-std::string foglioComeTesto(const std::vector<std::vector<std::string>>& foglio, char separatore) {
+std::string foglioComeTesto(const std::vector<std::vector<std::string>>& foglio, char separatore)
+{
     std::string testo;
     for (const auto& riga : foglio) {
         for (std::size_t i = 0; i < riga.size(); ++i) {

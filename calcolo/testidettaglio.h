@@ -45,7 +45,7 @@ struct TestiDettaglio {
     std::vector<std::string> intestazioni;  // of the stretch table
     RigheTratti tratti;                     // one row per stretch, in the calculation's order
     std::vector<Coppia> totali;
-    std::vector<VoceRisultato> risultati;           // period, simple, compound, cumulative, rate of return
+    std::vector<VoceRisultato> risultati;  // period, simple, compound, cumulative, rate of return
     std::vector<std::string> avvertenze;
 };
 

@@ -13,14 +13,14 @@ namespace morvela {
 struct Tratto {
     // The movement line that opens the stretch; none for the first, opened by the initial deposit.
     std::optional<std::size_t> riga;
-    TImporto movimento;        // the amount that opens it: the initial deposit or the movement
+    TImporto movimento;  // the amount that opens it: the initial deposit or the movement
     TDataGiorno inizio;
     TDataGiorno fine;
-    double giorni = 0;         // giornitratto
-    TImporto capitale;         // capitaleversato during the stretch
-    TImporto numeri;           // numeritratto: capital × days
-    TImporto quota;            // quotatratto: capital × days ÷ the period's days
-    TImporto capitaleMedio;    // the running capitalemedio once this stretch is added
+    double giorni = 0;       // giornitratto
+    TImporto capitale;       // capitaleversato during the stretch
+    TImporto numeri;         // numeritratto: capital × days
+    TImporto quota;          // quotatratto: capital × days ÷ the period's days
+    TImporto capitaleMedio;  // the running capitalemedio once this stretch is added
 };
 
 }  // namespace morvela

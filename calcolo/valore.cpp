@@ -14,68 +14,88 @@ namespace morvela {
 namespace {
 
 template <class T>
-const T* come(const TValore& v) {
+const T* come(const TValore& v)
+{
     return std::get_if<T>(&v.contenuto());
 }
 
-TImporto importoDaScalato(Esteso valore) {
+TImporto importoDaScalato(Esteso valore)
+{
     return TImporto{aIntero64(valore)};
 }
 
 template <class A, class B>
-bool sono(const TValore& a, const TValore& b) {
+bool sono(const TValore& a, const TValore& b)
+{
     return come<A>(a) && come<B>(b);
 }
 
-[[noreturn]] void nonPrevista(const char* operazione) {
+[[noreturn]] void nonPrevista(const char* operazione)
+{
     throw std::logic_error(std::string("TValore: operands not supported by ") + operazione);
 }
 
 }  // namespace
 
-double TValore::aReale() const {
+double TValore::aReale() const
+{
     return std::visit(
         [](const auto& v) -> double {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return 0;
-            else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>) return v;
-            else if constexpr (std::is_same_v<T, TImporto>) return aDouble(quoziente(v.esteso(), TImporto::scala));
-            else if constexpr (std::is_same_v<T, TDataGiorno>) return v.giorni;
-            else nonPrevista("aReale");
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return 0;
+            else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, double>)
+                return v;
+            else if constexpr (std::is_same_v<T, TImporto>)
+                return aDouble(quoziente(v.esteso(), TImporto::scala));
+            else if constexpr (std::is_same_v<T, TDataGiorno>)
+                return v.giorni;
+            else
+                nonPrevista("aReale");
         },
         contenuto_);
 }
 
-TImporto TValore::aImporto() const {
+TImporto TValore::aImporto() const
+{
     if (const auto* importo = come<TImporto>(*this)) return *importo;
     return importoDaScalato(prodotto(aReale(), TImporto::scala));
 }
 
-TValore operator+(const TValore& a, const TValore& b) {
-    if (sono<TImporto, TImporto>(a, b)) return importoDaScalato(somma(come<TImporto>(a)->esteso(), come<TImporto>(b)->esteso()));
+TValore operator+(const TValore& a, const TValore& b)
+{
+    if (sono<TImporto, TImporto>(a, b))
+        return importoDaScalato(somma(come<TImporto>(a)->esteso(), come<TImporto>(b)->esteso()));
     nonPrevista("+");
 }
 
-TValore operator-(const TValore& a, const TValore& b) {
-    if (sono<TDataGiorno, TDataGiorno>(a, b) || sono<double, std::int32_t>(a, b)) return aDouble(differenza(a.aReale(), b.aReale()));
+TValore operator-(const TValore& a, const TValore& b)
+{
+    if (sono<TDataGiorno, TDataGiorno>(a, b) || sono<double, std::int32_t>(a, b))
+        return aDouble(differenza(a.aReale(), b.aReale()));
     nonPrevista("-");
 }
 
-TValore operator*(const TValore& a, const TValore& b) {
+TValore operator*(const TValore& a, const TValore& b)
+{
     if (sono<TImporto, double>(a, b)) return importoDaScalato(prodotto(come<TImporto>(a)->esteso(), b.aReale()));
     if (sono<double, std::int32_t>(a, b)) return aDouble(prodotto(a.aReale(), b.aReale()));
     nonPrevista("*");
 }
 
-TValore operator/(const TValore& a, const TValore& b) {
-    if (sono<TImporto, TImporto>(a, b)) return aDouble(quoziente(come<TImporto>(a)->esteso(), come<TImporto>(b)->esteso()));
+TValore operator/(const TValore& a, const TValore& b)
+{
+    if (sono<TImporto, TImporto>(a, b))
+        return aDouble(quoziente(come<TImporto>(a)->esteso(), come<TImporto>(b)->esteso()));
     if (sono<TImporto, double>(a, b) || sono<TImporto, std::int32_t>(a, b))
         return importoDaScalato(quoziente(come<TImporto>(a)->esteso(), b.aReale()));
-    if (sono<double, std::int32_t>(a, b) || sono<std::int32_t, double>(a, b)) return aDouble(quoziente(a.aReale(), b.aReale()));
+    if (sono<double, std::int32_t>(a, b) || sono<std::int32_t, double>(a, b))
+        return aDouble(quoziente(a.aReale(), b.aReale()));
     nonPrevista("/");
 }
 
-bool minore(const TValore& a, const TValore& b) {
+bool minore(const TValore& a, const TValore& b)
+{
     const auto numero = [](const TValore& v) -> double {
         const auto* testo = come<std::string>(v);
         if (!testo) return v.aReale();
@@ -88,28 +108,38 @@ bool minore(const TValore& a, const TValore& b) {
     return numero(a) < numero(b);
 }
 
-std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni) {
+std::string valoreATesto(const TValore& valore, const Impostazioni& impostazioni)
+{
     return std::visit(
         [&](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return {};
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, std::int32_t>) return std::to_string(v);
-            else if constexpr (std::is_same_v<T, TImporto>) return importoATesto(v, impostazioni);
-            else if constexpr (std::is_same_v<T, TDataGiorno>) return dataATesto(v, impostazioni);
-            else return realeATesto(v, 15, impostazioni);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, std::int32_t>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<T, TImporto>)
+                return importoATesto(v, impostazioni);
+            else if constexpr (std::is_same_v<T, TDataGiorno>)
+                return dataATesto(v, impostazioni);
+            else
+                return realeATesto(v, 15, impostazioni);
         },
         valore.contenuto());
 }
 
-std::string realeATesto(double valore, int cifre, const Impostazioni& impostazioni) {
+std::string realeATesto(double valore, int cifre, const Impostazioni& impostazioni)
+{
     if (valore == 0) return "0";  // a negative zero too
     char buffer[40];
     const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::general, cifre).ptr;
     std::string testo;
     for (const char* c = buffer; c != fine; ++c) {
-        if (*c == '.') testo += impostazioni.separatoreDecimale;
-        else testo += *c == 'e' ? 'E' : *c;
+        if (*c == '.')
+            testo += impostazioni.separatoreDecimale;
+        else
+            testo += *c == 'e' ? 'E' : *c;
     }
     return testo;
 }

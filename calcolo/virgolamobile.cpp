@@ -9,13 +9,15 @@
 
 namespace morvela {
 
-void azzeraEccezioni() {
+void azzeraEccezioni()
+{
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 namespace {
 
-[[noreturn]] void guasto(const char* messaggio) {
+[[noreturn]] void guasto(const char* messaggio)
+{
     azzeraEccezioni();
     throw Errore(messaggio);
 }
@@ -23,7 +25,8 @@ namespace {
 // The fault flags raised so far. On x86-64 the x87 and SSE status words are read in place, as
 // fetestexcept reads them, without a library call for every operation of a long list; the
 // "memory" clobber keeps the read after the stores of the results it checks.
-int flagAccesi(int flag) {
+int flagAccesi(int flag)
+{
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     unsigned short x87 = 0;
     unsigned int sse = 0;
@@ -37,7 +40,8 @@ int flagAccesi(int flag) {
 
 }  // namespace
 
-void verificaEccezioni() {
+void verificaEccezioni()
+{
     const int flag = flagAccesi(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     if (flag == 0) return;
     if (flag & FE_INVALID) guasto("Invalid floating point operation");
@@ -48,7 +52,8 @@ void verificaEccezioni() {
 namespace {
 
 template <class Operazione>
-Esteso controllata(Esteso a, Esteso b, Operazione operazione) {
+Esteso controllata(Esteso a, Esteso b, Operazione operazione)
+{
     volatile Esteso x = a;
     volatile Esteso y = b;
     volatile Esteso risultato = operazione(static_cast<Esteso>(x), static_cast<Esteso>(y));
@@ -58,30 +63,36 @@ Esteso controllata(Esteso a, Esteso b, Operazione operazione) {
 
 }  // namespace
 
-Esteso somma(Esteso a, Esteso b) {
+Esteso somma(Esteso a, Esteso b)
+{
     return controllata(a, b, [](Esteso x, Esteso y) { return x + y; });
 }
 
-Esteso differenza(Esteso a, Esteso b) {
+Esteso differenza(Esteso a, Esteso b)
+{
     return controllata(a, b, [](Esteso x, Esteso y) { return x - y; });
 }
 
-Esteso prodotto(Esteso a, Esteso b) {
+Esteso prodotto(Esteso a, Esteso b)
+{
     return controllata(a, b, [](Esteso x, Esteso y) { return x * y; });
 }
 
-Esteso quoziente(Esteso a, Esteso b) {
+Esteso quoziente(Esteso a, Esteso b)
+{
     return controllata(a, b, [](Esteso x, Esteso y) { return x / y; });
 }
 
-double aDouble(Esteso valore) {
+double aDouble(Esteso valore)
+{
     volatile Esteso x = valore;
     volatile double risultato = static_cast<double>(static_cast<Esteso>(x));
     verificaEccezioni();
     return risultato;
 }
 
-std::int64_t aIntero64(Esteso valore) {
+std::int64_t aIntero64(Esteso valore)
+{
     // Well inside the range, llrint rounds in the current mode (to nearest, ties to even) as
     // nearbyint does, in one instruction on x87: nearbyint saves and restores the whole
     // floating-point environment and the conversion below switches the control word, on every

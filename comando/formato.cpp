@@ -7,11 +7,12 @@
 
 namespace morvela::comando {
 
-std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita) {
+std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita)
+{
     switch (opzioni.formato) {
-    case TipoFormato::Csv: return std::make_unique<FormatoCsv>(uscita, opzioni.dettaglio, impostazioni);
-    case TipoFormato::Json: return std::make_unique<FormatoJson>(uscita, opzioni.dettaglio, impostazioni);
-    case TipoFormato::Testo: break;
+        case TipoFormato::Csv: return std::make_unique<FormatoCsv>(uscita, opzioni.dettaglio, impostazioni);
+        case TipoFormato::Json: return std::make_unique<FormatoJson>(uscita, opzioni.dettaglio, impostazioni);
+        case TipoFormato::Testo: break;
     }
     return std::make_unique<FormatoTesto>(uscita, opzioni.dettaglio, opzioni.file.size() > 1, impostazioni);
 }

@@ -12,11 +12,13 @@ constexpr char separatore = ';';
 }  // namespace
 
 FormatoCsv::FormatoCsv(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni)
-    : Formato(uscita), dettaglio_(dettaglio), impostazioni_(impostazioni) {
+    : Formato(uscita), dettaglio_(dettaglio), impostazioni_(impostazioni)
+{
     if (!dettaglio_) scrivi(foglioComeTesto({{"File", "Periodo", "Semplice", "Composto"}}, separatore));
 }
 
-void FormatoCsv::file(const EsitoFile& esito) {
+void FormatoCsv::file(const EsitoFile& esito)
+{
     if (!esito.dettaglio) {
         scrivi(foglioComeTesto({{esito.nome, esito.periodo, esito.semplice, esito.composto}}, separatore));
         return;

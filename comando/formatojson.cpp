@@ -12,36 +12,38 @@ namespace morvela::comando {
 
 namespace {
 
-std::string stringa(std::string_view testo) {
+std::string stringa(std::string_view testo)
+{
     std::string json = "\"";
     for (const char c : testo) {
         switch (c) {
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\n': json += "\\n"; break;
-        case '\r': json += "\\r"; break;
-        case '\t': json += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                constexpr char esadecimali[] = "0123456789abcdef";
-                json += "\\u00";
-                json += esadecimali[c >> 4];
-                json += esadecimali[c & 0xF];
-            } else {
-                json += c;
-            }
+            case '"': json += "\\\""; break;
+            case '\\': json += "\\\\"; break;
+            case '\n': json += "\\n"; break;
+            case '\r': json += "\\r"; break;
+            case '\t': json += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    constexpr char esadecimali[] = "0123456789abcdef";
+                    json += "\\u00";
+                    json += esadecimali[c >> 4];
+                    json += esadecimali[c & 0xF];
+                } else {
+                    json += c;
+                }
         }
     }
     return json + '"';
 }
 
 // In the shortest form, or with at most `significative` digits where the figure means no more.
-std::string numero(double valore, int significative = 0) {
+std::string numero(double valore, int significative = 0)
+{
     if (!std::isfinite(valore)) return "null";
     char cifre[32];
-    const auto fine = significative
-                          ? std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::general, significative)
-                          : std::to_chars(cifre, cifre + sizeof cifre, valore);
+    const auto fine =
+        significative ? std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::general, significative)
+                      : std::to_chars(cifre, cifre + sizeof cifre, valore);
     return {cifre, fine.ptr};
 }
 
@@ -49,27 +51,32 @@ std::string numero(double valore, int significative = 0) {
 // build's floating-point code; its text shows the ten it means, and so does its number.
 constexpr int cifreTasso = 10;
 
-std::string risultato(const std::string& numeroJson, const std::string& testo) {
+std::string risultato(const std::string& numeroJson, const std::string& testo)
+{
     return "{\"numero\": " + numeroJson + ", \"testo\": " + stringa(testo) + "}";
 }
 
 // Elementi: anything with size() and [i], the stretch rows included.
 template <class Elementi, class Scrittura>
-std::string lista(const Elementi& elementi, Scrittura&& scrittura, const std::string& rientro) {
+std::string lista(const Elementi& elementi, Scrittura&& scrittura, const std::string& rientro)
+{
     if (elementi.empty()) return "[]";
     std::string json = "[";
-    for (std::size_t i = 0; i < elementi.size(); ++i) json += (i ? ",\n" : "\n") + rientro + "  " + scrittura(elementi[i]);
+    for (std::size_t i = 0; i < elementi.size(); ++i)
+        json += (i ? ",\n" : "\n") + rientro + "  " + scrittura(elementi[i]);
     return json + "\n" + rientro + "]";
 }
 
-std::string oggetto(const std::vector<Coppia>& coppie, const std::string& rientro) {
+std::string oggetto(const std::vector<Coppia>& coppie, const std::string& rientro)
+{
     std::string json = "{";
     for (std::size_t i = 0; i < coppie.size(); ++i)
         json += (i ? ",\n" : "\n") + rientro + "  " + stringa(coppie[i].first) + ": " + stringa(coppie[i].second);
     return json + "\n" + rientro + "}";
 }
 
-std::string dettaglioJson(const TestiDettaglio& testi) {
+std::string dettaglioJson(const TestiDettaglio& testi)
+{
     const std::string rientro = "    ";
     // A stretch on one line: a long file has as many as it has movements.
     const auto riga = [](const std::vector<std::string>& celle) {
@@ -78,7 +85,10 @@ std::string dettaglioJson(const TestiDettaglio& testi) {
         return json + "]";
     };
     const auto voce = [&](const VoceRisultato& v) {
-        return oggetto({{"nome", v.nome}, {"valore", v.valore}, {"descrizione", v.descrizione}, {"formula", v.formula},
+        return oggetto({{"nome", v.nome},
+                        {"valore", v.valore},
+                        {"descrizione", v.descrizione},
+                        {"formula", v.formula},
                         {"nota", v.nota}},
                        rientro + "  ");
     };
@@ -91,7 +101,8 @@ std::string dettaglioJson(const TestiDettaglio& testi) {
 
 }  // namespace
 
-void FormatoJson::file(const EsitoFile& esito) {
+void FormatoJson::file(const EsitoFile& esito)
+{
     const Dettaglio& d = *esito.dettaglio;
     const TassoRendimento& tasso = d.tassoRendimento;
     // The period's label shows "0" for periods of 366 days and more: there is no figure behind it.
@@ -114,7 +125,8 @@ void FormatoJson::file(const EsitoFile& esito) {
     scrivi(json + "\n  }");
 }
 
-void FormatoJson::fine() {
+void FormatoJson::fine()
+{
     scrivi(primo_ ? "[]\n" : "\n]\n");
 }
 

@@ -11,7 +11,9 @@ namespace morvela::comando {
 class FormatoJson : public Formato {
 public:
     FormatoJson(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni)
-        : Formato(uscita), dettaglio_(dettaglio), impostazioni_(impostazioni) {}
+        : Formato(uscita), dettaglio_(dettaglio), impostazioni_(impostazioni)
+    {
+    }
 
     // The warnings and the rate of return come from the breakdown.
     bool serveDettaglio() const override { return true; }

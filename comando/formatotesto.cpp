@@ -10,34 +10,39 @@ namespace morvela::comando {
 
 namespace {
 
-std::size_t caratteri(std::string_view testo) {
+std::size_t caratteri(std::string_view testo)
+{
     // Every UTF-8 character has exactly one byte that is not a continuation byte (10xxxxxx).
-    return static_cast<std::size_t>(
-        std::count_if(testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string riempito(const std::string& testo, std::size_t larghezza, bool aDestra) {
+std::string riempito(const std::string& testo, std::size_t larghezza, bool aDestra)
+{
     const std::string spazi(larghezza - std::min(larghezza, caratteri(testo)), ' ');
     return aDestra ? spazi + testo : testo + spazi;
 }
 
 using Righe = std::vector<std::vector<std::string>>;
 
-void allarga(std::vector<std::size_t>& larghezze, const std::vector<std::string>& riga) {
+void allarga(std::vector<std::size_t>& larghezze, const std::vector<std::string>& riga)
+{
     larghezze.resize(std::max(larghezze.size(), riga.size()));
     for (std::size_t i = 0; i < riga.size(); ++i) larghezze[i] = std::max(larghezze[i], caratteri(riga[i]));
 }
 
 // One row of a table indented by two blanks: the first column to the left, the others (figures
 // and dates) to the right, two blanks between columns.
-std::string linea(const std::vector<std::string>& riga, const std::vector<std::size_t>& larghezze) {
+std::string linea(const std::vector<std::string>& riga, const std::vector<std::size_t>& larghezze)
+{
     std::string testo;
     for (std::size_t i = 0; i < riga.size(); ++i) testo += "  " + riempito(riga[i], larghezze[i], i > 0);
     testo.erase(testo.find_last_not_of(' ') + 1);
     return testo + '\n';
 }
 
-Righe righeDi(const std::vector<Coppia>& coppie) {
+Righe righeDi(const std::vector<Coppia>& coppie)
+{
     Righe righe;
     for (const auto& [nome, valore] : coppie) righe.push_back({nome, valore});
     return righe;
@@ -45,7 +50,8 @@ Righe righeDi(const std::vector<Coppia>& coppie) {
 
 }  // namespace
 
-void FormatoTesto::file(const EsitoFile& esito) {
+void FormatoTesto::file(const EsitoFile& esito)
+{
     if (piuFile_) scrivi((primo_ ? "File: " : "\nFile: ") + esito.nome + '\n');
     primo_ = false;
     if (esito.dettaglio) {
@@ -56,7 +62,8 @@ void FormatoTesto::file(const EsitoFile& esito) {
 }
 
 template <class Tabella>
-void FormatoTesto::scriviTabella(const Tabella& righe, const std::vector<std::string>& intestazione) {
+void FormatoTesto::scriviTabella(const Tabella& righe, const std::vector<std::string>& intestazione)
+{
     std::vector<std::size_t> larghezze;
     allarga(larghezze, intestazione);
     for (std::size_t i = 0; i < righe.size(); ++i) allarga(larghezze, righe[i]);
@@ -65,7 +72,8 @@ void FormatoTesto::scriviTabella(const Tabella& righe, const std::vector<std::st
     for (std::size_t i = 0; i < righe.size(); ++i) scrivi(linea(righe[i], larghezze));
 }
 
-void FormatoTesto::scriviDettaglio(const Dettaglio& dettaglio) {
+void FormatoTesto::scriviDettaglio(const Dettaglio& dettaglio)
+{
     const TestiDettaglio testi = testiDettaglio(dettaglio, impostazioni_);
     scrivi("Dati\n");
     scriviTabella(righeDi(testi.ingressi));

@@ -12,7 +12,9 @@ namespace morvela::comando {
 class FormatoTesto : public Formato {
 public:
     FormatoTesto(std::FILE* uscita, bool dettaglio, bool piuFile, const Impostazioni& impostazioni)
-        : Formato(uscita), dettaglio_(dettaglio), piuFile_(piuFile), impostazioni_(impostazioni) {}
+        : Formato(uscita), dettaglio_(dettaglio), piuFile_(piuFile), impostazioni_(impostazioni)
+    {
+    }
 
     bool serveDettaglio() const override { return dettaglio_; }
     void file(const EsitoFile& esito) override;

@@ -8,7 +8,8 @@
 
 namespace morvela::comando {
 
-Impostazioni impostazioniComando(const std::optional<std::string>& nome) {
+Impostazioni impostazioniComando(const std::optional<std::string>& nome)
+{
     if (!nome) return impostazioniDaLocale(QLocale::system());
     const QLocale locale(QString::fromStdString(*nome));
     // Qt falls back to C for a name it cannot place.

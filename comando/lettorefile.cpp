@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 
 // The first ";" or tab from `da` on; a plain loop, as find_first_of searches the set once per byte.
-std::size_t separatore(std::string_view testo, std::size_t da = 0) {
+std::size_t separatore(std::string_view testo, std::size_t da = 0)
+{
     for (std::size_t i = da; i < testo.size(); ++i)
         if (testo[i] == ';' || testo[i] == '\t') return i;
     return std::string_view::npos;
@@ -25,7 +26,8 @@ std::size_t separatore(std::string_view testo, std::size_t da = 0) {
 // Asks for 2 MiB pages over the whole 2 MiB pages inside a reserved list: filling a million
 // movements otherwise takes one page fault per 4 KiB, a third of the program's time. Only a hint:
 // pages never touched still cost no memory.
-void pagineGrandi(void* inizio, std::size_t byte) {
+void pagineGrandi(void* inizio, std::size_t byte)
+{
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t pagina = std::uintptr_t{2} << 20;
     const auto da = (reinterpret_cast<std::uintptr_t>(inizio) + pagina - 1) & ~(pagina - 1);
@@ -39,14 +41,16 @@ void pagineGrandi(void* inizio, std::size_t byte) {
 
 }  // namespace
 
-void LettoreFile::riserva(std::size_t righe) {
+void LettoreFile::riserva(std::size_t righe)
+{
     campi_.Mmovimento.reserve(righe);
     campi_.Mdata.reserve(righe);
     pagineGrandi(campi_.Mmovimento.data(), righe * sizeof(std::string));
     pagineGrandi(campi_.Mdata.data(), righe * sizeof(std::string));
 }
 
-void LettoreFile::leggi(std::string_view pezzo) {
+void LettoreFile::leggi(std::string_view pezzo)
+{
     for (std::size_t a_capo; (a_capo = pezzo.find('\n')) != std::string_view::npos; pezzo.remove_prefix(a_capo + 1)) {
         if (inSospeso_.empty()) {
             riga(pezzo.substr(0, a_capo));
@@ -59,7 +63,8 @@ void LettoreFile::leggi(std::string_view pezzo) {
     inSospeso_.append(pezzo);
 }
 
-Campi LettoreFile::fine() {
+Campi LettoreFile::fine()
+{
     if (!inSospeso_.empty()) {
         riga(inSospeso_);
         inSospeso_.clear();
@@ -74,7 +79,8 @@ Campi LettoreFile::fine() {
     return std::move(campi_);
 }
 
-void LettoreFile::riga(std::string_view testo) {
+void LettoreFile::riga(std::string_view testo)
+{
     ++righe_;
     if (righe_ == 1 && testo.starts_with(bom)) testo.remove_prefix(bom.size());
     if (testo.ends_with('\r')) testo.remove_suffix(1);

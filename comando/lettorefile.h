@@ -43,9 +43,9 @@ private:
     void riga(std::string_view testo);
 
     Campi campi_;
-    std::string inSospeso_;  // the start of a line whose end has not arrived yet
-    std::size_t righe_ = 0;  // lines seen so far, skipped ones included
-    std::size_t flussi_ = 0; // lines that held a cash flow
+    std::string inSospeso_;   // the start of a line whose end has not arrived yet
+    std::size_t righe_ = 0;   // lines seen so far, skipped ones included
+    std::size_t flussi_ = 0;  // lines that held a cash flow
 };
 
 }  // namespace morvela

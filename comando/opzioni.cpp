@@ -7,7 +7,8 @@ namespace morvela::comando {
 
 namespace {
 
-TipoFormato formatoDi(const std::string& nome) {
+TipoFormato formatoDi(const std::string& nome)
+{
     if (nome == "csv") return TipoFormato::Csv;
     if (nome == "json") return TipoFormato::Json;
     throw ErroreUso("formato sconosciuto: '" + nome + "' (csv o json)");
@@ -15,7 +16,8 @@ TipoFormato formatoDi(const std::string& nome) {
 
 }  // namespace
 
-Opzioni leggiOpzioni(const std::vector<std::string>& argomenti) {
+Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
+{
     Opzioni opzioni;
     bool soloFile = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
@@ -36,19 +38,27 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti) {
             if (uguale != std::string::npos) throw ErroreUso("l'opzione " + nome + " non vuole un valore");
             interruttore = true;
         };
-        if (argomento == "--") soloFile = true;
-        else if (nome == "--help") senzaValore(opzioni.aiuto);
-        else if (nome == "--version") senzaValore(opzioni.versione);
-        else if (nome == "--dettaglio") senzaValore(opzioni.dettaglio);
-        else if (nome == "--formato") opzioni.formato = formatoDi(valore());
-        else if (nome == "--locale") opzioni.locale = valore();
-        else throw ErroreUso("opzione sconosciuta: " + nome);
+        if (argomento == "--")
+            soloFile = true;
+        else if (nome == "--help")
+            senzaValore(opzioni.aiuto);
+        else if (nome == "--version")
+            senzaValore(opzioni.versione);
+        else if (nome == "--dettaglio")
+            senzaValore(opzioni.dettaglio);
+        else if (nome == "--formato")
+            opzioni.formato = formatoDi(valore());
+        else if (nome == "--locale")
+            opzioni.locale = valore();
+        else
+            throw ErroreUso("opzione sconosciuta: " + nome);
     }
     if (opzioni.file.empty()) opzioni.file.push_back("-");
     return opzioni;
 }
 
-std::string testoAiuto() {
+std::string testoAiuto()
+{
     return "Uso: morvela-calcola [OPZIONI] [FILE...]\n"
            "Calcola il rendimento di un investimento per ogni FILE, come la finestra di Morvela.\n"
            "Senza FILE, o con FILE uguale a -, legge lo standard input.\n"
@@ -71,7 +81,8 @@ std::string testoAiuto() {
            "2 se la riga di comando è errata.\n";
 }
 
-std::string testoVersione() {
+std::string testoVersione()
+{
     return "morvela-calcola (Morvela) " MORVELA_VERSIONE "\n";
 }
 

@@ -19,14 +19,16 @@ constexpr int qualcheErrore = 1;
 constexpr int erroreUso = 2;
 
 // Written whole: a calculation's message may quote a text holding a NUL.
-void scriviErrore(const std::string& testo) {
+void scriviErrore(const std::string& testo)
+{
     // What went to standard output so far comes first when both end on one terminal.
     std::fflush(stdout);
     const std::string riga = testo + '\n';
     std::fwrite(riga.data(), 1, riga.size(), stderr);
 }
 
-EsitoFile calcolaFile(const std::string& nome, bool dettaglio, const Impostazioni& impostazioni) {
+EsitoFile calcolaFile(const std::string& nome, bool dettaglio, const Impostazioni& impostazioni)
+{
     Campi campi = leggiSorgente(nome);
     EsitoFile esito{nome, {}, {}, {}, {}};
     if (dettaglio) {
@@ -46,15 +48,15 @@ EsitoFile calcolaFile(const std::string& nome, bool dettaglio, const Impostazion
 
 }  // namespace
 
-int eseguiComando(const std::vector<std::string>& argomenti) {
+int eseguiComando(const std::vector<std::string>& argomenti)
+{
     Opzioni opzioni;
     Impostazioni impostazioni;
     try {
         opzioni = leggiOpzioni(argomenti);
         impostazioni = impostazioniComando(opzioni.locale);
     } catch (const ErroreUso& errore) {
-        scriviErrore(std::string("morvela-calcola: ") + errore.what() +
-                     "\nPer l'aiuto: morvela-calcola --help");
+        scriviErrore(std::string("morvela-calcola: ") + errore.what() + "\nPer l'aiuto: morvela-calcola --help");
         return erroreUso;
     }
     if (opzioni.aiuto || opzioni.versione) {

@@ -19,8 +19,9 @@ namespace {
 // over it reserves the lists at once for nearly every file.
 constexpr std::size_t byteRigaStimati = 10;
 
-[[noreturn]] void nonLeggibile(const std::string& nome, int errore) {
-    const char* motivo = errore == ENOENT  ? "il file non esiste"
+[[noreturn]] void nonLeggibile(const std::string& nome, int errore)
+{
+    const char* motivo = errore == ENOENT   ? "il file non esiste"
                          : errore == EACCES ? "permesso negato"
                          : errore == EISDIR ? "è una cartella"
                                             : "impossibile leggere il file";
@@ -33,7 +34,8 @@ struct ChiudiFile {
 
 }  // namespace
 
-Campi leggiSorgente(const std::string& nome) {
+Campi leggiSorgente(const std::string& nome)
+{
     const bool standard = nome == "-";
     LettoreFile lettore;
     std::unique_ptr<std::FILE, ChiudiFile> aperto;

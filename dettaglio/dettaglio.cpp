@@ -28,7 +28,9 @@ constexpr char marcaUtf8[] = "\xEF\xBB\xBF";
 }  // namespace
 
 TDettaglio::TDettaglio(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Dettaglio>()), modello(new TModelloTratti(this)),
+    : QDialog(parent),
+      ui(std::make_unique<Ui::Dettaglio>()),
+      modello(new TModelloTratti(this)),
       cartella(QDir::homePath())
 {
     ui->setupUi(this);
@@ -64,8 +66,7 @@ void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impo
 
 void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso)
 {
-    while (modulo->rowCount() > 0)
-        modulo->removeRow(0);
+    while (modulo->rowCount() > 0) modulo->removeRow(0);
     int numero = 0;
     for (const auto& [nome, valore] : coppie) {
         auto* etichetta = new QLabel(QString::fromStdString(valore));
@@ -91,22 +92,27 @@ void TDettaglio::BCopiaClick()
 
 void TDettaglio::BSalvaCsvClick()
 {
-    chiediESalva(QStringLiteral("Salva il dettaglio in CSV"), QStringLiteral("dettaglio-del-calcolo.csv"),
-                 QStringLiteral("File CSV (*.csv);;Tutti i file (*)"), &TDettaglio::salvaCsv);
+    chiediESalva(QStringLiteral("Salva il dettaglio in CSV"),
+                 QStringLiteral("dettaglio-del-calcolo.csv"),
+                 QStringLiteral("File CSV (*.csv);;Tutti i file (*)"),
+                 &TDettaglio::salvaCsv);
 }
 
 void TDettaglio::BSalvaPdfClick()
 {
-    chiediESalva(QStringLiteral("Salva il dettaglio in PDF"), QStringLiteral("dettaglio-del-calcolo.pdf"),
-                 QStringLiteral("Documenti PDF (*.pdf);;Tutti i file (*)"), &TDettaglio::salvaPdf);
+    chiediESalva(QStringLiteral("Salva il dettaglio in PDF"),
+                 QStringLiteral("dettaglio-del-calcolo.pdf"),
+                 QStringLiteral("Documenti PDF (*.pdf);;Tutti i file (*)"),
+                 &TDettaglio::salvaPdf);
 }
 
-void TDettaglio::chiediESalva(const QString& titolo, const QString& nomeFile, const QString& filtro,
+void TDettaglio::chiediESalva(const QString& titolo,
+                              const QString& nomeFile,
+                              const QString& filtro,
                               bool (TDettaglio::*salva)(const QString&))
 {
     const QString percorso = QFileDialog::getSaveFileName(this, titolo, QDir(cartella).filePath(nomeFile), filtro);
-    if (percorso.isEmpty())
-        return;
+    if (percorso.isEmpty()) return;
     cartella = QFileInfo(percorso).absolutePath();
     (this->*salva)(percorso);
 }
@@ -115,8 +121,9 @@ bool TDettaglio::salvaCsv(const QString& percorso)
 {
     const std::string testo = marcaUtf8 + morvela::foglioComeTesto(morvela::foglioDettaglio(*testi), ';');
     QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && file.write(testo.data(), static_cast<qint64>(testo.size())) ==
-                                                static_cast<qint64>(testo.size()) && file.commit())
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size()) &&
+        file.commit())
         return true;
     segnalaErrore(percorso, file.errorString());
     return false;
@@ -125,15 +132,15 @@ bool TDettaglio::salvaCsv(const QString& percorso)
 bool TDettaglio::salvaPdf(const QString& percorso)
 {
     QSaveFile file(percorso);
-    if (file.open(QIODevice::WriteOnly) && scriviPaginaPdf(file, *testi, *ui->Grafico) && file.commit())
-        return true;
+    if (file.open(QIODevice::WriteOnly) && scriviPaginaPdf(file, *testi, *ui->Grafico) && file.commit()) return true;
     segnalaErrore(percorso, file.errorString());
     return false;
 }
 
 void TDettaglio::segnalaErrore(const QString& percorso, const QString& motivo)
 {
-    QMessageBox::critical(this, windowTitle(),
+    QMessageBox::critical(this,
+                          windowTitle(),
                           QStringLiteral("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
                                          "si può salvarlo altrove.")
                               .arg(QDir::toNativeSeparators(percorso), motivo));

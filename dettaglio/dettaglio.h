@@ -40,7 +40,9 @@ public slots:
 private:
     void riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso);
     // Asks for a file through the platform's dialog, then writes it; a cancelled dialog writes nothing.
-    void chiediESalva(const QString& titolo, const QString& nomeFile, const QString& filtro,
+    void chiediESalva(const QString& titolo,
+                      const QString& nomeFile,
+                      const QString& filtro,
                       bool (TDettaglio::*salva)(const QString&));
     void segnalaErrore(const QString& percorso, const QString& motivo);
 

@@ -78,8 +78,7 @@ void TGraficoCapitale::paintEvent(QPaintEvent*)
 
 void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
 {
-    if (gradini_.empty())
-        return;
+    if (gradini_.empty()) return;
     pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metriche(pittore.font(), pittore.device());
@@ -125,12 +124,14 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     };
     const double sottoLegenda = legenda();
 
-    const double margineSinistro =
-        std::max({metriche.horizontalAdvance(testoMinimo_), metriche.horizontalAdvance(testoMassimo_),
-                  metriche.horizontalAdvance(testoCapitaleMedio_)}) +
-        riga / 2;
-    const QRectF piano(area.left() + margineSinistro, sottoLegenda + riga * 0.6,
-                       area.width() - margineSinistro - riga / 2, area.bottom() - sottoLegenda - riga * 2);
+    const double margineSinistro = std::max({metriche.horizontalAdvance(testoMinimo_),
+                                             metriche.horizontalAdvance(testoMassimo_),
+                                             metriche.horizontalAdvance(testoCapitaleMedio_)}) +
+                                   riga / 2;
+    const QRectF piano(area.left() + margineSinistro,
+                       sottoLegenda + riga * 0.6,
+                       area.width() - margineSinistro - riga / 2,
+                       area.bottom() - sottoLegenda - riga * 2);
     if (piano.width() <= 0 || piano.height() <= 0) {
         pittore.restore();
         return;
@@ -142,8 +143,7 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
         x0 = std::min({x0, g.inizio, g.fine});
         x1 = std::max({x1, g.inizio, g.fine});
     }
-    if (x1 <= x0)
-        x1 = x0 + 1;
+    if (x1 <= x0) x1 = x0 + 1;
     const double altezza = massimo_ > minimo_ ? massimo_ - minimo_ : 1;
     const double y0 = minimo_ - altezza * 0.05, y1 = minimo_ + altezza * 1.1;
     const auto x = [&](double giorni) { return piano.left() + (giorni - x0) / (x1 - x0) * piano.width(); };
@@ -161,12 +161,14 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     std::vector<double> occupati;
     const auto testoAsse = [&](double valore, const QString& testo, const QColor& colore) {
         const double centro = y(valore);
-        if (std::any_of(occupati.begin(), occupati.end(), [&](double altro) { return std::abs(altro - centro) < riga; }))
+        if (std::any_of(
+                occupati.begin(), occupati.end(), [&](double altro) { return std::abs(altro - centro) < riga; }))
             return;
         occupati.push_back(centro);
         pittore.setPen(colore);
         pittore.drawText(QRectF(area.left(), centro - riga / 2, margineSinistro - riga / 4, riga),
-                         Qt::AlignRight | Qt::AlignVCenter, testo);
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         testo);
     };
     testoAsse(capitaleMedio_, testoCapitaleMedio_, coloreMedio.darker(130));
     testoAsse(massimo_, testoMassimo_, coloreTesto);

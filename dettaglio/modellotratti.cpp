@@ -8,8 +8,7 @@ namespace {
 QString suDueRighe(QString intestazione)
 {
     constexpr qsizetype corta = 12;
-    if (intestazione.size() <= corta)
-        return intestazione;
+    if (intestazione.size() <= corta) return intestazione;
     qsizetype spazio = intestazione.indexOf(QStringLiteral(" ("));
     for (qsizetype i = 0; spazio < 0 && i < intestazione.size() / 2; ++i) {
         if (intestazione[intestazione.size() / 2 + i] == QLatin1Char(' '))
@@ -17,8 +16,7 @@ QString suDueRighe(QString intestazione)
         else if (intestazione[intestazione.size() / 2 - i] == QLatin1Char(' '))
             spazio = intestazione.size() / 2 - i;
     }
-    if (spazio >= 0)
-        intestazione[spazio] = QLatin1Char('\n');
+    if (spazio >= 0) intestazione[spazio] = QLatin1Char('\n');
     return intestazione;
 }
 
@@ -36,10 +34,8 @@ void TModelloTratti::imposta(std::shared_ptr<const morvela::TestiDettaglio> test
 Qt::Alignment TModelloTratti::allineamento(int colonna)
 {
     constexpr int apertura = 0, dal = 2, al = 3;
-    if (colonna == apertura)
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    if (colonna == dal || colonna == al)
-        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (colonna == apertura) return Qt::AlignLeft | Qt::AlignVCenter;
+    if (colonna == dal || colonna == al) return Qt::AlignHCenter | Qt::AlignVCenter;
     return Qt::AlignRight | Qt::AlignVCenter;
 }
 
@@ -55,12 +51,9 @@ int TModelloTratti::columnCount(const QModelIndex& parent) const
 
 QVariant TModelloTratti::data(const QModelIndex& indice, int ruolo) const
 {
-    if (!indice.isValid() || !testi_)
-        return {};
-    if (ruolo == Qt::TextAlignmentRole)
-        return QVariant::fromValue(allineamento(indice.column()));
-    if (ruolo != Qt::DisplayRole)
-        return {};
+    if (!indice.isValid() || !testi_) return {};
+    if (ruolo == Qt::TextAlignmentRole) return QVariant::fromValue(allineamento(indice.column()));
+    if (ruolo != Qt::DisplayRole) return {};
     const auto& riga = testi_->tratti[static_cast<std::size_t>(indice.row())];
     const auto colonna = static_cast<std::size_t>(indice.column());
     return colonna < riga.size() ? QString::fromStdString(riga[colonna]) : QString();
@@ -68,11 +61,8 @@ QVariant TModelloTratti::data(const QModelIndex& indice, int ruolo) const
 
 QVariant TModelloTratti::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
 {
-    if (ruolo != Qt::DisplayRole || !testi_)
-        return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
-    if (orientamento == Qt::Vertical)
-        return sezione + 1;
-    if (sezione < 0 || static_cast<std::size_t>(sezione) >= testi_->intestazioni.size())
-        return {};
+    if (ruolo != Qt::DisplayRole || !testi_) return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
+    if (orientamento == Qt::Vertical) return sezione + 1;
+    if (sezione < 0 || static_cast<std::size_t>(sezione) >= testi_->intestazioni.size()) return {};
     return suDueRighe(QString::fromStdString(testi_->intestazioni[static_cast<std::size_t>(sezione)]));
 }

@@ -35,18 +35,21 @@ bool scriviPaginaPdf(QIODevice& destinazione, const morvela::TestiDettaglio& tes
     pdf.setTitle(QStringLiteral("Dettaglio del calcolo"));
     pdf.setCreator(QStringLiteral("Morvela"));
     QPainter pittore;
-    if (!pittore.begin(&pdf))
-        return false;
+    if (!pittore.begin(&pdf)) return false;
 
     const QSizeF pagina = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
     const double larghezza = pagina.width();
     QTextDocument sopra, sotto;
-    componi(sopra, pdf, larghezza,
+    componi(sopra,
+            pdf,
+            larghezza,
             QStringLiteral("<h2>Dettaglio del calcolo</h2><table width=\"100%\"><tr><td valign=\"top\"><h4>Dati</h4>") +
                 htmlCoppie(testi.ingressi) + QStringLiteral("</td><td valign=\"top\"><h4>Totali</h4>") +
                 htmlCoppie(testi.totali) + QStringLiteral("</td></tr></table><h4>Tratti</h4>") +
                 htmlTratti(testi, righePagina) + QStringLiteral("<h4>Capitale versato nel tempo</h4>"));
-    componi(sotto, pdf, larghezza,
+    componi(sotto,
+            pdf,
+            larghezza,
             QStringLiteral("<h4>Risultati</h4>") + htmlRisultati(testi) + QStringLiteral("<h4>Avvertenze</h4>") +
                 htmlAvvertenze(testi));
     const double altezzaGrafico = larghezza * 0.32;

@@ -57,8 +57,12 @@ void apriDettaglio(TFormcalcolo& f)
     f.BInserisciClick();
     f.bcalcolaClick();
     QLabel* risultato = f.findChild<QLabel*>("Label5");
-    QMouseEvent doppioClic(QEvent::MouseButtonDblClick, QPointF(1, 1), risultato->mapToGlobal(QPointF(1, 1)),
-                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doppioClic(QEvent::MouseButtonDblClick,
+                           QPointF(1, 1),
+                           risultato->mapToGlobal(QPointF(1, 1)),
+                           Qt::LeftButton,
+                           Qt::LeftButton,
+                           Qt::NoModifier);
     QApplication::sendEvent(risultato, &doppioClic);
 }
 
@@ -70,8 +74,7 @@ int main(int argc, char** argv)
     scuro = argc > 2 && qstrcmp(argv[2], "scuro") == 0;
     return eseguiMorvela(argc, argv, [](TFormcalcolo& f) {
         // A palette computed from a dark button colour, as a dark desktop theme gives.
-        if (scuro)
-            QApplication::setPalette(QPalette(QColor(53, 53, 53)));
+        if (scuro) QApplication::setPalette(QPalette(QColor(53, 53, 53)));
         compila(f);
         QTimer::singleShot(800, &f, [&f] {
             salva(&f, "morvela-principale");

@@ -33,13 +33,19 @@ constexpr std::array<std::string_view, 2> codeConversione = {
 
 }  // namespace
 
-void guasto(std::string_view motivo, std::string_view dettaglio) {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(motivo.size()), motivo.data(),
-                 static_cast<int>(dettaglio.size()), dettaglio.data());
+void guasto(std::string_view motivo, std::string_view dettaglio)
+{
+    std::fprintf(stderr,
+                 "%.*s: %.*s\n",
+                 static_cast<int>(motivo.size()),
+                 motivo.data(),
+                 static_cast<int>(dettaglio.size()),
+                 dettaglio.data());
     std::abort();
 }
 
-void richiediMessaggioNoto(std::string_view messaggio, const std::vector<std::string>& testiLetti) {
+void richiediMessaggioNoto(std::string_view messaggio, const std::vector<std::string>& testiLetti)
+{
     if (std::find(messaggiFissi.begin(), messaggiFissi.end(), messaggio) != messaggiFissi.end()) return;
     for (std::string_view coda : codeConversione) {
         for (const std::string& testo : testiLetti)

@@ -12,7 +12,8 @@
 
 namespace {
 
-std::vector<std::string> righe(std::string_view testo) {
+std::vector<std::string> righe(std::string_view testo)
+{
     std::vector<std::string> risultato;
     std::size_t inizio = 0;
     for (std::size_t fine; (fine = testo.find('\n', inizio)) != std::string_view::npos; inizio = fine + 1)
@@ -21,8 +22,11 @@ std::vector<std::string> righe(std::string_view testo) {
     return risultato;
 }
 
-void esegui(void (morvela::Calcolo::*comando)(morvela::Campi&), morvela::Calcolo& calcolo, morvela::Campi& campi,
-            const std::vector<std::string>& testiLetti) {
+void esegui(void (morvela::Calcolo::*comando)(morvela::Campi&),
+            morvela::Calcolo& calcolo,
+            morvela::Campi& campi,
+            const std::vector<std::string>& testiLetti)
+{
     try {
         (calcolo.*comando)(campi);
     } catch (const morvela::Errore& e) {
@@ -32,17 +36,20 @@ void esegui(void (morvela::Calcolo::*comando)(morvela::Campi&), morvela::Calcolo
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
+{
     if (dimensione == 0) return 0;
     morvela::Calcolo calcolo{morvela::fuzz::impostazioniDa(dati[0]), [] { return 2026; }};
     const std::vector<std::string> testi = righe({reinterpret_cast<const char*>(dati + 1), dimensione - 1});
 
     morvela::Campi campi;
-    std::string* const campiTesto[] = {&campi.Einiziale, &campi.Edatai, &campi.Efinale,
-                                       &campi.Edataf, &campi.Emovimento, &campi.Emovimentodata};
+    std::string* const campiTesto[] = {
+        &campi.Einiziale, &campi.Edatai, &campi.Efinale, &campi.Edataf, &campi.Emovimento, &campi.Emovimentodata};
     for (std::size_t i = 0; i < testi.size(); ++i) {
-        if (i < std::size(campiTesto)) *campiTesto[i] = testi[i];
-        else (i % 2 == 0 ? campi.Mmovimento : campi.Mdata).push_back(testi[i]);
+        if (i < std::size(campiTesto))
+            *campiTesto[i] = testi[i];
+        else
+            (i % 2 == 0 ? campi.Mmovimento : campi.Mdata).push_back(testi[i]);
     }
 
     std::vector<std::string> testiLetti = testi;
@@ -51,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     esegui(&morvela::Calcolo::BInserisciClick, calcolo, campi, testiLetti);
     esegui(&morvela::Calcolo::bcalcolaClick, calcolo, campi, testiLetti);
     for (const std::string* etichetta : {&campi.Label5, &campi.Label7, &campi.Label8}) {
-        if (etichetta->find_first_of("nN") != std::string::npos) morvela::fuzz::guasto("not a number in a label", *etichetta);
+        if (etichetta->find_first_of("nN") != std::string::npos)
+            morvela::fuzz::guasto("not a number in a label", *etichetta);
     }
     return 0;
 }

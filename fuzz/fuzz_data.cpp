@@ -10,7 +10,8 @@
 #include "fuzz/esito.h"
 #include "fuzz/impostazionifuzz.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
+{
     if (dimensione == 0) return 0;
     const morvela::Impostazioni impostazioni = morvela::fuzz::impostazioniDa(dati[0]);
     const std::string testo(reinterpret_cast<const char*>(dati + 1), dimensione - 1);
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         if (giorno.giorni >= -657434 && morvela::parseData(scritto, impostazioni, 2026) != giorno)
             morvela::fuzz::guasto("date does not read back", scritto);
     } catch (const morvela::Errore& e) {
-        if (e.messaggio() != "'" + testo + "' is not a valid date and time") morvela::fuzz::guasto("wrong message", e.messaggio());
+        if (e.messaggio() != "'" + testo + "' is not a valid date and time")
+            morvela::fuzz::guasto("wrong message", e.messaggio());
     }
     return 0;
 }

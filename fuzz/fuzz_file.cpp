@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calcolo/calcolo.h"
@@ -30,7 +30,8 @@ struct Lettura {
     std::string motivo;
 };
 
-Lettura leggi(std::string_view primo, std::string_view secondo) {
+Lettura leggi(std::string_view primo, std::string_view secondo)
+{
     Lettura lettura;
     morvela::LettoreFile lettore;
     try {
@@ -44,14 +45,16 @@ Lettura leggi(std::string_view primo, std::string_view secondo) {
     return lettura;
 }
 
-bool stessiCampi(const morvela::Campi& a, const morvela::Campi& b) {
+bool stessiCampi(const morvela::Campi& a, const morvela::Campi& b)
+{
     return a.Einiziale == b.Einiziale && a.Edatai == b.Edatai && a.Efinale == b.Efinale && a.Edataf == b.Edataf &&
            a.Mmovimento == b.Mmovimento && a.Mdata == b.Mdata;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
+{
     if (dimensione < 2) return 0;
     const morvela::Impostazioni impostazioni = morvela::fuzz::impostazioniDa(dati[0]);
     const std::string_view file(reinterpret_cast<const char*>(dati + 2), dimensione - 2);
@@ -64,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         morvela::fuzz::guasto("the reader depends on where the file is cut", intera.motivo);
     if (intera.rigaRifiutata) {
         const std::size_t righe = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
-        if (intera.rigaRifiutata > righe)
-            morvela::fuzz::guasto("refusal without a line of the file", intera.motivo);
+        if (intera.rigaRifiutata > righe) morvela::fuzz::guasto("refusal without a line of the file", intera.motivo);
         if (std::find(std::begin(motiviNoti), std::end(motiviNoti), intera.motivo) == std::end(motiviNoti))
             morvela::fuzz::guasto("undocumented refusal", intera.motivo);
         return 0;

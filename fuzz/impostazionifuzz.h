@@ -8,20 +8,18 @@
 
 namespace morvela::fuzz {
 
-inline Impostazioni impostazioniDa(std::uint8_t scelta) {
+inline Impostazioni impostazioniDa(std::uint8_t scelta)
+{
     Impostazioni impostazioni;  // American defaults: month first, "." for decimals
     switch (scelta % 3) {
-    case 1:
-        impostazioni = impostazioniItaliane();
-        break;
-    case 2:
-        impostazioni.separatoreDecimale = ",";
-        impostazioni.separatoreData = "-";
-        impostazioni.formatoDataBreve = "yyyy-mm-dd";
-        impostazioni.separatoreOra = ".";
-        break;
-    default:
-        break;
+        case 1: impostazioni = impostazioniItaliane(); break;
+        case 2:
+            impostazioni.separatoreDecimale = ",";
+            impostazioni.separatoreData = "-";
+            impostazioni.formatoDataBreve = "yyyy-mm-dd";
+            impostazioni.separatoreOra = ".";
+            break;
+        default: break;
     }
     return impostazioni;
 }

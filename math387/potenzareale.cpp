@@ -11,13 +11,15 @@ namespace morvela {
 
 namespace {
 
-bool faultFlagged() {
+bool faultFlagged()
+{
     return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0;
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 
-long double yLog2x(long double y, long double x) {
+long double yLog2x(long double y, long double x)
+{
     long double t;
     asm volatile("fyl2x" : "=t"(t) : "0"(x), "u"(y) : "st(1)");
     return t;
@@ -25,7 +27,8 @@ long double yLog2x(long double y, long double x) {
 
 // floor(t) by rounding toward minus infinity under the control word 0x177F (all exceptions
 // masked, 64-bit precision), restoring the caller's control word afterwards.
-long double floorByControlWord(long double t) {
+long double floorByControlWord(long double t)
+{
     unsigned short saved;
     const unsigned short roundDown = 0x177F;
     long double i;
@@ -36,13 +39,15 @@ long double floorByControlWord(long double t) {
     return i;
 }
 
-long double exp2Minus1(long double f) {
+long double exp2Minus1(long double f)
+{
     long double r;
     asm volatile("f2xm1" : "=t"(r) : "0"(f));
     return r;
 }
 
-long double scale(long double x, long double i) {
+long double scale(long double x, long double i)
+{
     long double r;
     asm volatile("fscale" : "=t"(r) : "0"(x), "u"(i));
     return r;
@@ -50,19 +55,23 @@ long double scale(long double x, long double i) {
 
 #else
 
-long double yLog2x(long double y, long double x) {
+long double yLog2x(long double y, long double x)
+{
     return y * std::log2(x);
 }
 
-long double floorByControlWord(long double t) {
+long double floorByControlWord(long double t)
+{
     return std::floor(t);
 }
 
-long double exp2Minus1(long double f) {
+long double exp2Minus1(long double f)
+{
     return std::expm1(f * 0.693147180559945309417232121458176568L);
 }
 
-long double scale(long double x, long double i) {
+long double scale(long double x, long double i)
+{
     // Any exponent beyond ±2^20 already leaves the long double range: clamp before converting.
     const long double limit = 1048576.0L;
     return std::scalbln(x, static_cast<long>(std::fmax(-limit, std::fmin(limit, i))));
@@ -70,7 +79,8 @@ long double scale(long double x, long double i) {
 
 #endif
 
-long double power(double base, double esponente) {
+long double power(double base, double esponente)
+{
     const long double t = yLog2x(esponente, base);
     // The log of a zero or negative base has flagged its fault: stop, so it stays the first one.
     if (faultFlagged()) return t;
@@ -81,7 +91,8 @@ long double power(double base, double esponente) {
 
 }  // namespace
 
-long double PotenzaReale(double base, double esponente) {
+long double PotenzaReale(double base, double esponente)
+{
     // The steps below read the flags their own operations raise, so they must start from clear
     // flags; the caller's are put back afterwards, beside any this call raised.
     std::fexcept_t callerFlags;

@@ -7,7 +7,6 @@
 
 int main(int argc, char** argv)
 {
-    return eseguiMorvela(argc, argv, [](TFormcalcolo& formcalcolo) {
-        QTimer::singleShot(0, &formcalcolo, &QApplication::quit);
-    });
+    return eseguiMorvela(
+        argc, argv, [](TFormcalcolo& formcalcolo) { QTimer::singleShot(0, &formcalcolo, &QApplication::quit); });
 }

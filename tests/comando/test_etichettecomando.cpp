@@ -22,13 +22,15 @@ struct CasoEtichette : Riga {
     Impostazioni impostazioni;
 };
 
-Impostazioni americane() {
+Impostazioni americane()
+{
     Impostazioni impostazioni;
     impostazioni.formatoDataBreve = "M/d/yy";
     return impostazioni;
 }
 
-std::string uscitaDelProgramma(const std::string& comando) {
+std::string uscitaDelProgramma(const std::string& comando)
+{
     std::string uscita;
     if (FILE* tubo = popen(comando.c_str(), "r")) {
         char pezzo[4096];
@@ -40,7 +42,8 @@ std::string uscitaDelProgramma(const std::string& comando) {
 
 class ProgrammaStampaLeEtichette : public ::testing::TestWithParam<CasoEtichette> {};
 
-TEST_P(ProgrammaStampaLeEtichette, DiCalcolaSugliStessiCampi) {
+TEST_P(ProgrammaStampaLeEtichette, DiCalcolaSugliStessiCampi)
+{
     const std::string programma = MORVELA_CALCOLA;
     const std::string percorso = std::string(MORVELA_FILE) + "/" + GetParam().file;
 
@@ -54,15 +57,18 @@ TEST_P(ProgrammaStampaLeEtichette, DiCalcolaSugliStessiCampi) {
 
     const std::string uscita =
         uscitaDelProgramma("'" + programma + "' --locale " + GetParam().locale + " '" + percorso + "'");
-    EXPECT_EQ(uscita, "Periodo: " + campi.Label5 + "\nSemplice: " + campi.Label7 + "\nComposto: " + campi.Label8 + "\n");
+    EXPECT_EQ(uscita,
+              "Periodo: " + campi.Label5 + "\nSemplice: " + campi.Label7 + "\nComposto: " + campi.Label8 + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    File, ProgrammaStampaLeEtichette,
-    ::testing::Values(CasoEtichette{"ItalianoCommentiETabulazioni", "commenti_tab.txt", "it_IT", impostazioniItaliane()},
-                      CasoEtichette{"ItalianoBomECrlf", "bom_crlf.txt", "it_IT", impostazioniItaliane()},
-                      CasoEtichette{"AmericanoMesePrima", "americano.txt", "en_US", americane()}),
-    nomeRiga);
+INSTANTIATE_TEST_SUITE_P(File,
+                         ProgrammaStampaLeEtichette,
+                         ::testing::Values(
+                             CasoEtichette{
+                                 "ItalianoCommentiETabulazioni", "commenti_tab.txt", "it_IT", impostazioniItaliane()},
+                             CasoEtichette{"ItalianoBomECrlf", "bom_crlf.txt", "it_IT", impostazioniItaliane()},
+                             CasoEtichette{"AmericanoMesePrima", "americano.txt", "en_US", americane()}),
+                         nomeRiga);
 
 }  // namespace
 }  // namespace morvela

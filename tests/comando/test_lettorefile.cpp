@@ -29,7 +29,8 @@ struct CasoLettura : Riga {
 };
 
 // The fields, or "riga N: motivo" for a refused line.
-std::string lettura(const std::vector<std::string>& pezzi, Campi& campi) {
+std::string lettura(const std::vector<std::string>& pezzi, Campi& campi)
+{
     LettoreFile lettore;
     try {
         for (const std::string& pezzo : pezzi) lettore.leggi(pezzo);
@@ -40,7 +41,8 @@ std::string lettura(const std::vector<std::string>& pezzi, Campi& campi) {
     return "(read)";
 }
 
-void confrontaCampi(const Campi& campi, const Atteso& atteso) {
+void confrontaCampi(const Campi& campi, const Atteso& atteso)
+{
     EXPECT_EQ(campi.Einiziale, atteso.Einiziale);
     EXPECT_EQ(campi.Edatai, atteso.Edatai);
     EXPECT_EQ(campi.Efinale, atteso.Efinale);
@@ -51,7 +53,8 @@ void confrontaCampi(const Campi& campi, const Atteso& atteso) {
 
 class CampiDelLettore : public ::testing::TestWithParam<CasoLettura> {};
 
-TEST_P(CampiDelLettore, InteroETagliatoOvunque) {
+TEST_P(CampiDelLettore, InteroETagliatoOvunque)
+{
     const std::string& file = GetParam().file;
     Campi campi;
     ASSERT_EQ(lettura({file}, campi), "(read)");
@@ -67,31 +70,47 @@ TEST_P(CampiDelLettore, InteroETagliatoOvunque) {
 const std::string bom = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, CampiDelLettore,
+    Casi,
+    CampiDelLettore,
     ::testing::Values(
-        CasoLettura{"DueRigheSenzaMovimenti", "01/01/2025;100\n01/01/2026;160\n",
+        CasoLettura{"DueRigheSenzaMovimenti",
+                    "01/01/2025;100\n01/01/2026;160\n",
                     {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
-        CasoLettura{"MovimentiNellOrdineDelleRighe", "1/1/25;100\n3/1/25;-5\n2/1/25;7\n1/1/26;160\n",
+        CasoLettura{"MovimentiNellOrdineDelleRighe",
+                    "1/1/25;100\n3/1/25;-5\n2/1/25;7\n1/1/26;160\n",
                     {"100", "1/1/25", "160", "1/1/26", {"-5", "7"}, {"3/1/25", "2/1/25"}}},
-        CasoLettura{"UltimaRigaSenzaFineRiga", "1/1/25;100\n2/1/25;5\n1/1/26;160",
+        CasoLettura{"UltimaRigaSenzaFineRiga",
+                    "1/1/25;100\n2/1/25;5\n1/1/26;160",
                     {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
-        CasoLettura{"FineRigaCrlf", "1/1/25;100\r\n2/1/25;5\r\n1/1/26;160\r\n",
+        CasoLettura{"FineRigaCrlf",
+                    "1/1/25;100\r\n2/1/25;5\r\n1/1/26;160\r\n",
                     {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
         CasoLettura{"CrInFondoAlFile", "1/1/25;100\n1/1/26;160\r", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"BomECrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n",
-                    {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"BomSoloPrimaDellaPrimaRiga", "1/1/25;100\n" + bom + "1/1/26;160\n",
+        CasoLettura{"BomECrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+        CasoLettura{"BomSoloPrimaDellaPrimaRiga",
+                    "1/1/25;100\n" + bom + "1/1/26;160\n",
                     {"100", "1/1/25", "160", bom + "1/1/26", {}, {}}},
-        CasoLettura{"CommentiERigheVuoteSaltati", "# conto\n\n1/1/25;100\n\r\n#x;y;z\n1/1/26;160\n\n",
+        CasoLettura{"CommentiERigheVuoteSaltati",
+                    "# conto\n\n1/1/25;100\n\r\n#x;y;z\n1/1/26;160\n\n",
                     {"100", "1/1/25", "160", "1/1/26", {}, {}}},
         CasoLettura{"SeparatoreTabulazione", "1/1/25\t100\n1/1/26\t160\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"TestiTenutiComeSono", " 1/1/25 ; 1e2 \n1/1/26;+160,5\n",
+        CasoLettura{"TestiTenutiComeSono",
+                    " 1/1/25 ; 1e2 \n1/1/26;+160,5\n",
                     {" 1e2 ", " 1/1/25 ", "+160,5", "1/1/26", {}, {}}},
-        CasoLettura{"NulECrInterniTenuti", "1/1/25;1\0" "0\n1/1/26;1\r6\n"s,
-                    {"1\0" "0"s, "1/1/25", "1\r6", "1/1/26", {}, {}}},
+        CasoLettura{"NulECrInterniTenuti",
+                    "1/1/25;1\0"
+                    "0\n1/1/26;1\r6\n"s,
+                    {"1\0"
+                     "0"s,
+                     "1/1/25",
+                     "1\r6",
+                     "1/1/26",
+                     {},
+                     {}}},
         CasoLettura{"FileVuotoLasciaICampiVuoti", "", {}},
         CasoLettura{"SoloCommentiLascianoICampiVuoti", "# nulla\n\n", {}},
-        CasoLettura{"UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
+        CasoLettura{
+            "UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
     nomeRiga);
 
 struct CasoRifiuto : Riga {
@@ -101,25 +120,36 @@ struct CasoRifiuto : Riga {
 
 class RifiutiDelLettore : public ::testing::TestWithParam<CasoRifiuto> {};
 
-TEST_P(RifiutiDelLettore, NominaLaRiga) {
+TEST_P(RifiutiDelLettore, NominaLaRiga)
+{
     Campi campi;
     EXPECT_EQ(lettura({GetParam().file}, campi), GetParam().errore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, RifiutiDelLettore,
-    ::testing::Values(
-        CasoRifiuto{"SenzaSeparatoreContandoLeRigheSaltate", "# c\n\n1/1/25 100\n",
-                    "riga 3: manca il separatore tra data e importo (\";\" o tabulazione)"},
-        CasoRifiuto{"TreCampi", "1/1/25;100\n2/1/25;5;x\n", "riga 2: più di due campi: la riga deve essere data;importo"},
-        CasoRifiuto{"PuntoEVirgolaETabulazione", "1/1/25;100\t5\n", "riga 1: più di due campi: la riga deve essere data;importo"},
-        CasoRifiuto{"DataVuota", "1/1/25;100\n;5\n", "riga 2: manca la data"},
-        CasoRifiuto{"ImportoVuoto", "1/1/25;100\n2/1/25;\r\n", "riga 2: manca l'importo"},
-        CasoRifiuto{"SoloUnSeparatore", ";\n", "riga 1: manca la data"},
-        CasoRifiuto{"RigaDiSpaziNonEVuota", "1/1/25;100\n \n", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
-        CasoRifiuto{"UltimaRigaSenzaFineRiga", "1/1/25;100\n1/1/26", "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
-        CasoRifiuto{"FineRigaSoloCrFannoUnaRiga", "1/1/25;100\r1/1/26;160\r",
-                    "riga 1: più di due campi: la riga deve essere data;importo"}),
+    Casi,
+    RifiutiDelLettore,
+    ::testing::Values(CasoRifiuto{"SenzaSeparatoreContandoLeRigheSaltate",
+                                  "# c\n\n1/1/25 100\n",
+                                  "riga 3: manca il separatore tra data e importo (\";\" o tabulazione)"},
+                      CasoRifiuto{"TreCampi",
+                                  "1/1/25;100\n2/1/25;5;x\n",
+                                  "riga 2: più di due campi: la riga deve essere data;importo"},
+                      CasoRifiuto{"PuntoEVirgolaETabulazione",
+                                  "1/1/25;100\t5\n",
+                                  "riga 1: più di due campi: la riga deve essere data;importo"},
+                      CasoRifiuto{"DataVuota", "1/1/25;100\n;5\n", "riga 2: manca la data"},
+                      CasoRifiuto{"ImportoVuoto", "1/1/25;100\n2/1/25;\r\n", "riga 2: manca l'importo"},
+                      CasoRifiuto{"SoloUnSeparatore", ";\n", "riga 1: manca la data"},
+                      CasoRifiuto{"RigaDiSpaziNonEVuota",
+                                  "1/1/25;100\n \n",
+                                  "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
+                      CasoRifiuto{"UltimaRigaSenzaFineRiga",
+                                  "1/1/25;100\n1/1/26",
+                                  "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
+                      CasoRifiuto{"FineRigaSoloCrFannoUnaRiga",
+                                  "1/1/25;100\r1/1/26;160\r",
+                                  "riga 1: più di due campi: la riga deve essere data;importo"}),
     nomeRiga);
 
 }  // namespace

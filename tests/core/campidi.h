@@ -9,8 +9,13 @@
 
 namespace morvela {
 
-inline Campi campiDi(std::string iniziale, std::string datai, std::string finale, std::string dataf,
-                     std::vector<std::string> importi = {}, std::vector<std::string> date = {}) {
+inline Campi campiDi(std::string iniziale,
+                     std::string datai,
+                     std::string finale,
+                     std::string dataf,
+                     std::vector<std::string> importi = {},
+                     std::vector<std::string> date = {})
+{
     Campi c;
     c.Einiziale = std::move(iniziale);
     c.Edatai = std::move(datai);

@@ -9,7 +9,8 @@
 namespace morvela {
 
 template <class Chiamata>
-std::string messaggioDi(Chiamata&& chiamata) {
+std::string messaggioDi(Chiamata&& chiamata)
+{
     try {
         chiamata();
     } catch (const Errore& errore) {

@@ -12,7 +12,8 @@ struct Riga {
     std::string nome;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const Riga& riga) {
+inline std::ostream& operator<<(std::ostream& os, const Riga& riga)
+{
     return os << riga.nome;
 }
 

@@ -20,7 +20,8 @@ protected:
     Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi;
 
-    void principale(std::string iniziale, std::string datai, std::string finale, std::string dataf) {
+    void principale(std::string iniziale, std::string datai, std::string finale, std::string dataf)
+    {
         campi.Einiziale = std::move(iniziale);
         campi.Edatai = std::move(datai);
         campi.Efinale = std::move(finale);
@@ -29,7 +30,8 @@ protected:
 
     std::string testo(double valore) const { return valoreATesto(TValore(valore), calcolo.impostazioni); }
 
-    void atteseEtichette(const std::string& periodo, const std::string& semplice, const std::string& composto) {
+    void atteseEtichette(const std::string& periodo, const std::string& semplice, const std::string& composto)
+    {
         calcolo.bcalcolaClick(campi);
         EXPECT_EQ(campi.Label5, periodo);
         EXPECT_EQ(campi.Label7, semplice);
@@ -37,7 +39,8 @@ protected:
     }
 };
 
-TEST_F(Calcola, UnAnnoSenzaMovimenti) {
+TEST_F(Calcola, UnAnnoSenzaMovimenti)
+{
     principale("100", "01/01/2025", "110", "01/01/2026");
     atteseEtichette("10", "10", "10");
     // 1.1 × 100 rounded to double, − 100: eight units in the last place above 10.
@@ -48,17 +51,20 @@ TEST_F(Calcola, UnAnnoSenzaMovimenti) {
     EXPECT_EQ(calcolo.basesemplice, cento);
 }
 
-TEST_F(Calcola, AnnoBisestileNascondeIlRendimentoDelPeriodo) {
+TEST_F(Calcola, AnnoBisestileNascondeIlRendimentoDelPeriodo)
+{
     principale("100", "01/01/2024", "110", "01/01/2025");
     atteseEtichette("0", testo(10.0 * 36500 / (100 * 366)), "9,97135859341414");
 }
 
-TEST_F(Calcola, DataFinalePrimaDellIniziale) {
+TEST_F(Calcola, DataFinalePrimaDellIniziale)
+{
     principale("100", "01/01/2026", "110", "01/01/2025");
     atteseEtichette("10", "-10", "-9,09090909090909");
 }
 
-TEST_F(Calcola, UnVersamentoAMetaPeriodo) {
+TEST_F(Calcola, UnVersamentoAMetaPeriodo)
+{
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"02/07/2025"};  // 182 days after the initial date
@@ -68,7 +74,8 @@ TEST_F(Calcola, UnVersamentoAMetaPeriodo) {
     EXPECT_EQ(calcolo.basesemplice, TImporto{456500});
 }
 
-TEST_F(Calcola, UnPrelievo) {
+TEST_F(Calcola, UnPrelievo)
+{
     principale("100", "01/01/2025", "75", "01/01/2026");
     campi.Mmovimento = {"-30"};
     campi.Mdata = {"01/04/2025"};  // 90 days after the initial date
@@ -78,7 +85,8 @@ TEST_F(Calcola, UnPrelievo) {
     EXPECT_EQ(calcolo.basesemplice, TImporto{282500});
 }
 
-TEST_F(Calcola, TassoSempliceArrotondaAlPariIlGuadagnoScalato) {
+TEST_F(Calcola, TassoSempliceArrotondaAlPariIlGuadagnoScalato)
+{
     calcolo.montantefinale = TImporto{2100001};
     calcolo.capitaleversato = TImporto{2000000};
     calcolo.basesemplice = TImporto{1000000};
@@ -88,14 +96,16 @@ TEST_F(Calcola, TassoSempliceArrotondaAlPariIlGuadagnoScalato) {
     EXPECT_EQ(calcolo.risultatosemplice.contenuto(), TValore(3.650036).contenuto());
 }
 
-TEST_F(Calcola, RigaVuotaChiudeIMovimenti) {
+TEST_F(Calcola, RigaVuotaChiudeIMovimenti)
+{
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50", "", "1000"};
     campi.Mdata = {"02/07/2025", "", "non una data"};
     atteseEtichette("7,99561840111619", "7,99561883899233", "7,99561840111618");
 }
 
-TEST_F(Calcola, OrdineDeiMovimentiCambiaSoloLeQuoteArrotondate) {
+TEST_F(Calcola, OrdineDeiMovimentiCambiaSoloLeQuoteArrotondate)
+{
     principale("1000", "01/01/2025", "1300", "01/01/2026");
     campi.Mmovimento = {"100", "200,33"};
     campi.Mdata = {"15/03/2025", "20/09/2025"};
@@ -110,20 +120,23 @@ TEST_F(Calcola, OrdineDeiMovimentiCambiaSoloLeQuoteArrotondate) {
     EXPECT_EQ(campi.Label7, semplice);
 }
 
-TEST_F(Calcola, FinaleUgualeAlCapitaleVersatoDaZero) {
+TEST_F(Calcola, FinaleUgualeAlCapitaleVersatoDaZero)
+{
     principale("100", "01/01/2025", "150", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"01/03/2025"};
     atteseEtichette("0", "0", "0");
 }
 
-TEST_F(Calcola, PotenzaCheSvanisceMostraMenoCento) {
+TEST_F(Calcola, PotenzaCheSvanisceMostraMenoCento)
+{
     principale("100", "01/01/2025", "10", "02/01/2025");
     calcolo.bcalcolaClick(campi);
     EXPECT_EQ(campi.Label8, "-100");
 }
 
-TEST_F(Calcola, OraScrittaNelleDateDaGiorniFrazionari) {
+TEST_F(Calcola, OraScrittaNelleDateDaGiorniFrazionari)
+{
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"02/07/2025 12:00"};
@@ -136,10 +149,10 @@ struct CasoErrore : Riga {
     const char* messaggio;
 };
 
-
 class CalcolaRifiuta : public ::testing::TestWithParam<CasoErrore> {};
 
-TEST_P(CalcolaRifiuta, ConIlMessaggioELasciaLeEtichette) {
+TEST_P(CalcolaRifiuta, ConIlMessaggioELasciaLeEtichette)
+{
     Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi = GetParam().campi;
     campi.Label5 = "a";
@@ -152,42 +165,73 @@ TEST_P(CalcolaRifiuta, ConIlMessaggioELasciaLeEtichette) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Controlli, CalcolaRifiuta,
+    Controlli,
+    CalcolaRifiuta,
     ::testing::Values(
-        CasoErrore{"InizialeVuoto", campiDi("", dataVuota, "", dataVuota), "Inserire un importo nel campo Versamento iniziale"},
+        CasoErrore{"InizialeVuoto",
+                   campiDi("", dataVuota, "", dataVuota),
+                   "Inserire un importo nel campo Versamento iniziale"},
         CasoErrore{"InizialeZero", campiDi("0", dataVuota, "", dataVuota), "Inserire un importo maggiore di zero"},
-        CasoErrore{"FinaleVuoto", campiDi("100", dataVuota, "", dataVuota), "Inserire un importo nel campo Montante finale"},
-        CasoErrore{"FinaleZero", campiDi("100", dataVuota, "0", dataVuota),
+        CasoErrore{
+            "FinaleVuoto", campiDi("100", dataVuota, "", dataVuota), "Inserire un importo nel campo Montante finale"},
+        CasoErrore{"FinaleZero",
+                   campiDi("100", dataVuota, "0", dataVuota),
                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0"},
-        CasoErrore{"DataInizialeVuota", campiDi("100", dataVuota, "110", dataVuota), "Inserire una data valida per il versamento iniziale"},
-        CasoErrore{"DataFinaleVuota", campiDi("100", "01/01/2025", "110", dataVuota), "Inserire una data valida per il versamento finale"},
-        CasoErrore{"SoloSpazi", campiDi(" ", "01/01/2025", "110", "01/01/2026"), "' ' is not a valid floating point value"},
-        CasoErrore{"PuntoNonVirgola", campiDi("100", "01/01/2025", "110.5", "01/01/2026"),
+        CasoErrore{"DataInizialeVuota",
+                   campiDi("100", dataVuota, "110", dataVuota),
+                   "Inserire una data valida per il versamento iniziale"},
+        CasoErrore{"DataFinaleVuota",
+                   campiDi("100", "01/01/2025", "110", dataVuota),
+                   "Inserire una data valida per il versamento finale"},
+        CasoErrore{
+            "SoloSpazi", campiDi(" ", "01/01/2025", "110", "01/01/2026"), "' ' is not a valid floating point value"},
+        CasoErrore{"PuntoNonVirgola",
+                   campiDi("100", "01/01/2025", "110.5", "01/01/2026"),
                    "'110.5' is not a valid floating point value"},
-        CasoErrore{"GiornoMancante", campiDi("100", "  /01/2025", "110", "01/01/2026"), "'  /01/2025' is not a valid date and time"},
-        CasoErrore{"GiornoInesistente", campiDi("100", "01/01/2025", "110", "31/02/2026"), "'31/02/2026' is not a valid date and time"},
-        CasoErrore{"ImportoMovimentoErrato", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5x"}, {"01/02/2025"}),
+        CasoErrore{"GiornoMancante",
+                   campiDi("100", "  /01/2025", "110", "01/01/2026"),
+                   "'  /01/2025' is not a valid date and time"},
+        CasoErrore{"GiornoInesistente",
+                   campiDi("100", "01/01/2025", "110", "31/02/2026"),
+                   "'31/02/2026' is not a valid date and time"},
+        CasoErrore{"ImportoMovimentoErrato",
+                   campiDi("100", "01/01/2025", "110", "01/01/2026", {"5x"}, {"01/02/2025"}),
                    "'5x' is not a valid floating point value"},
-        CasoErrore{"DataMovimentoMancante", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"}, {}),
+        CasoErrore{"DataMovimentoMancante",
+                   campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"}, {}),
                    "'' is not a valid date and time"},
         // Equal dates: the simple rate divides by an amount of zero.
         CasoErrore{"StessaData", campiDi("100", "01/01/2025", "110", "01/01/2025"), "Floating point division by zero"},
-        CasoErrore{"StessaDataStessoImporto", campiDi("100", "01/01/2025", "100", "01/01/2025"), "Invalid floating point operation"},
-        CasoErrore{"StessaDataConMovimenti", campiDi("100", "01/01/2025", "110", "01/01/2025", {"5"}, {"01/02/2025"}),
+        CasoErrore{"StessaDataStessoImporto",
+                   campiDi("100", "01/01/2025", "100", "01/01/2025"),
+                   "Invalid floating point operation"},
+        CasoErrore{"StessaDataConMovimenti",
+                   campiDi("100", "01/01/2025", "110", "01/01/2025", {"5"}, {"01/02/2025"}),
                    "Floating point division by zero"},
-        CasoErrore{"InizialeZeroVirgolaZero", campiDi("0,0", "01/01/2025", "110", "01/01/2026"), "Floating point division by zero"},
-        CasoErrore{"InizialeMenoZero", campiDi("-0", "01/01/2025", "110", "01/01/2026"), "Floating point division by zero"},
-        CasoErrore{"FinaleAZero", campiDi("100", "01/01/2025", "0,00", "01/01/2026"), "Floating point division by zero"},
-        CasoErrore{"FattoreNegativo", campiDi("100", "01/01/2025", "-50", "01/01/2026"), "Invalid floating point operation"},
-        CasoErrore{"PotenzaTroppoGrande", campiDi("100", "01/01/2025", "1000", "02/01/2025"), "Floating point overflow"},
-        CasoErrore{"GuadagnoFuoriScala", campiDi("1", "01/01/2025", "30000000000", "01/01/2026"), "Invalid floating point operation"},
-        CasoErrore{"ImportoTroppoGrande", campiDi("1", "01/01/2025", "1000000000000000", "01/01/2026"),
+        CasoErrore{"InizialeZeroVirgolaZero",
+                   campiDi("0,0", "01/01/2025", "110", "01/01/2026"),
+                   "Floating point division by zero"},
+        CasoErrore{
+            "InizialeMenoZero", campiDi("-0", "01/01/2025", "110", "01/01/2026"), "Floating point division by zero"},
+        CasoErrore{
+            "FinaleAZero", campiDi("100", "01/01/2025", "0,00", "01/01/2026"), "Floating point division by zero"},
+        CasoErrore{
+            "FattoreNegativo", campiDi("100", "01/01/2025", "-50", "01/01/2026"), "Invalid floating point operation"},
+        CasoErrore{
+            "PotenzaTroppoGrande", campiDi("100", "01/01/2025", "1000", "02/01/2025"), "Floating point overflow"},
+        CasoErrore{"GuadagnoFuoriScala",
+                   campiDi("1", "01/01/2025", "30000000000", "01/01/2026"),
+                   "Invalid floating point operation"},
+        CasoErrore{"ImportoTroppoGrande",
+                   campiDi("1", "01/01/2025", "1000000000000000", "01/01/2026"),
                    "'1000000000000000' is not a valid floating point value"},
-        CasoErrore{"CapitaleMedioZero", campiDi("100", "01/01/2025", "110", "01/01/2026", {"-100"}, {"01/01/2025"}),
+        CasoErrore{"CapitaleMedioZero",
+                   campiDi("100", "01/01/2025", "110", "01/01/2026", {"-100"}, {"01/01/2025"}),
                    "Floating point division by zero"}),
     nomeRiga);
 
-TEST_F(Calcola, FallimentoTieneQuantoCalcolatoPrima) {
+TEST_F(Calcola, FallimentoTieneQuantoCalcolatoPrima)
+{
     principale("100", "01/01/2025", "110", "01/01/2025");
     EXPECT_THROW(calcolo.bcalcolaClick(campi), Errore);
     EXPECT_EQ(calcolo.risultatoperiodo.contenuto(), TValore(10.0).contenuto());
@@ -196,7 +240,8 @@ TEST_F(Calcola, FallimentoTieneQuantoCalcolatoPrima) {
 
 // The current year comes from the clock the calculation is given, read once as each command
 // starts: it puts every two-digit year that command reads into its century.
-TEST(Orologio, MetteGliAnniDiDueCifreNelSecoloUnaVoltaPerComando) {
+TEST(Orologio, MetteGliAnniDiDueCifreNelSecoloUnaVoltaPerComando)
+{
     int anno = 2026;
     int letture = 0;
     Calcolo calcolo{impostazioniItaliane(), [&] {
@@ -231,13 +276,15 @@ TEST(Orologio, MetteGliAnniDiDueCifreNelSecoloUnaVoltaPerComando) {
 
 class Inserisci : public Calcola {
 protected:
-    void movimento(std::string importo, std::string data) {
+    void movimento(std::string importo, std::string data)
+    {
         campi.Emovimento = std::move(importo);
         campi.Emovimentodata = std::move(data);
     }
 };
 
-TEST_F(Inserisci, AggiungeIlMovimentoArrotondatoETieneICampi) {
+TEST_F(Inserisci, AggiungeIlMovimentoArrotondatoETieneICampi)
+{
     campi.Edatai = "01/01/2025";
     movimento("-250,5", "02/01/2025");
     calcolo.BInserisciClick(campi);
@@ -260,7 +307,8 @@ struct CasoRifiuto : Riga {
 
 class InserisciRifiuta : public ::testing::TestWithParam<CasoRifiuto> {};
 
-TEST_P(InserisciRifiuta, ConIlMessaggioENonAggiungeNulla) {
+TEST_P(InserisciRifiuta, ConIlMessaggioENonAggiungeNulla)
+{
     const auto& c = GetParam();
     Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi;
@@ -275,16 +323,23 @@ TEST_P(InserisciRifiuta, ConIlMessaggioENonAggiungeNulla) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Controlli, InserisciRifiuta,
+    Controlli,
+    InserisciRifiuta,
     ::testing::Values(
         CasoRifiuto{"ImportoVuoto", "01/01/2025", "", "02/01/2025", "Inserire un importo nel campo previsto"},
         CasoRifiuto{"ImportoZero", "01/01/2025", "0", "02/01/2025", "Inserire un importo maggiore o minore di zero"},
         CasoRifiuto{"DataVuota", "01/01/2025", "5", dataVuota, "Inserire una data valida"},
         CasoRifiuto{"ImportoErrato", "01/01/2025", "5 5", "02/01/2025", "'5 5' is not a valid floating point value"},
         CasoRifiuto{"DataErrata", "01/01/2025", "5", "32/01/2025", "'32/01/2025' is not a valid date and time"},
-        CasoRifiuto{"StessaDataIniziale", "01/01/2025", "5", "01/01/2025",
+        CasoRifiuto{"StessaDataIniziale",
+                    "01/01/2025",
+                    "5",
+                    "01/01/2025",
                     "Inserire una data posteriore alla data del versamento iniziale"},
-        CasoRifiuto{"PrimaDellIniziale", "01/01/2025", "5", "31/12/2024",
+        CasoRifiuto{"PrimaDellIniziale",
+                    "01/01/2025",
+                    "5",
+                    "31/12/2024",
                     "Inserire una data posteriore alla data del versamento iniziale"},
         CasoRifiuto{"InizialeNonScritta", dataVuota, "5", "02/01/2025", "'  /  /    ' is not a valid date and time"}),
     nomeRiga);
@@ -301,7 +356,8 @@ struct CasoOrdine : Riga {
 
 class InserisciPoiCalcola : public ::testing::TestWithParam<CasoOrdine> {};
 
-TEST_P(InserisciPoiCalcola, RileggeLaDataInseritaInOgniOrdine) {
+TEST_P(InserisciPoiCalcola, RileggeLaDataInseritaInOgniOrdine)
+{
     const auto& c = GetParam();
     Impostazioni impostazioni;
     impostazioni.formatoDataBreve = c.formato;
@@ -321,11 +377,13 @@ TEST_P(InserisciPoiCalcola, RileggeLaDataInseritaInOgniOrdine) {
     EXPECT_EQ(calcolo.basesemplice, TImporto{456500});  // 100 × 182 + 150 × 183, ÷ 1000
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordini, InserisciPoiCalcola,
-                         ::testing::Values(CasoOrdine{"GiornoPrima", "dd/mm/yyyy", "/", "01/01/2025", "02/07/2025", "01/01/2026"},
-                                           CasoOrdine{"MesePrima", "m/d/yy", "/", "01/01/2025", "07/02/2025", "01/01/2026"},
-                                           CasoOrdine{"AnnoPrima", "yyyy-mm-dd", "-", "2025-01-01", "2025-07-02", "2026-01-01"}),
-                         nomeRiga);
+INSTANTIATE_TEST_SUITE_P(
+    Ordini,
+    InserisciPoiCalcola,
+    ::testing::Values(CasoOrdine{"GiornoPrima", "dd/mm/yyyy", "/", "01/01/2025", "02/07/2025", "01/01/2026"},
+                      CasoOrdine{"MesePrima", "m/d/yy", "/", "01/01/2025", "07/02/2025", "01/01/2026"},
+                      CasoOrdine{"AnnoPrima", "yyyy-mm-dd", "-", "2025-01-01", "2025-07-02", "2026-01-01"}),
+    nomeRiga);
 
 }  // namespace
 }  // namespace morvela

@@ -19,16 +19,19 @@
 namespace morvela {
 namespace {
 
-int anno2026() {
+int anno2026()
+{
     return 2026;
 }
 
-Dettaglio dettaglioDi(const Campi& campi) {
+Dettaglio dettaglioDi(const Campi& campi)
+{
     return calcolaDettaglio(campi, impostazioniItaliane(), anno2026);
 }
 
 // Calcola's labels, or its message, against the breakdown's texts, or its message.
-void confronta(const Campi& campi) {
+void confronta(const Campi& campi)
+{
     Campi perCalcola = campi;
     Calcolo calcolo(impostazioniItaliane(), anno2026);
     const std::string errCalcola = messaggioDi([&] { calcolo.bcalcolaClick(perCalcola); });
@@ -47,12 +50,14 @@ struct CasoEtichette : Riga {
 
 class DettaglioConcordaConLeEtichette : public ::testing::TestWithParam<CasoEtichette> {};
 
-TEST_P(DettaglioConcordaConLeEtichette, TestiOppureMessaggio) {
+TEST_P(DettaglioConcordaConLeEtichette, TestiOppureMessaggio)
+{
     confronta(GetParam().campi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, DettaglioConcordaConLeEtichette,
+    Casi,
+    DettaglioConcordaConLeEtichette,
     ::testing::Values(
         CasoEtichette{"UnAnno", campiDi("100", "01/01/2025", "110", "01/01/2026")},
         CasoEtichette{"AnnoBisestile", campiDi("100", "01/01/2024", "110", "01/01/2025")},
@@ -60,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEtichette{"VersamentoA182Giorni",
                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"})},
         CasoEtichette{"Prelievo", campiDi("100", "01/01/2025", "75", "01/01/2026", {"-30"}, {"01/04/2025"})},
-        CasoEtichette{"RigaVuotaChiudeLaLista", campiDi("100", "01/01/2025", "160", "01/01/2026",
-                                                   {"50", "", "70"}, {"02/07/2025", "", "01/09/2025"})},
-        CasoEtichette{"FuoriOrdine", campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"},
-                                            {"01/09/2025", "01/03/2025"})},
-        CasoEtichette{"GiorniFrazionari", campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"},
-                                                {"02/07/2025 12:00"})},
+        CasoEtichette{
+            "RigaVuotaChiudeLaLista",
+            campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70"}, {"02/07/2025", "", "01/09/2025"})},
+        CasoEtichette{"FuoriOrdine",
+                      campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"})},
+        CasoEtichette{"GiorniFrazionari",
+                      campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025 12:00"})},
         CasoEtichette{"DateUgualiFalliscono", campiDi("100", "01/01/2025", "110", "01/01/2025")},
         CasoEtichette{"CapitaleZeroFallisce", campiDi("0,0", "01/01/2025", "110", "01/01/2026")},
         CasoEtichette{"DataMovimentoMancanteFallisce", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"})},
@@ -75,25 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
     nomeRiga);
 
 // Generated field sets, most of them calculating and many failing in every way the fields can.
-TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati) {
+TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati)
+{
     std::mt19937 caso(20261215);
     const auto scegli = [&](std::initializer_list<const char*> voci) {
         return std::string(*(voci.begin() + std::uniform_int_distribution<std::size_t>(0, voci.size() - 1)(caso)));
     };
     const auto importo = [&] {
         switch (std::uniform_int_distribution<int>(0, 9)(caso)) {
-        case 0: return scegli({"", "0", "0,0", "-0", "abc", " ", "1E3", ",", "922337203685477", "-5"});
-        case 1: return std::to_string(std::uniform_int_distribution<int>(-500, 500)(caso));
-        default:
-            return std::to_string(std::uniform_int_distribution<int>(1, 100000)(caso)) + "," +
-                   std::to_string(std::uniform_int_distribution<int>(0, 9999)(caso));
+            case 0: return scegli({"", "0", "0,0", "-0", "abc", " ", "1E3", ",", "922337203685477", "-5"});
+            case 1: return std::to_string(std::uniform_int_distribution<int>(-500, 500)(caso));
+            default:
+                return std::to_string(std::uniform_int_distribution<int>(1, 100000)(caso)) + "," +
+                       std::to_string(std::uniform_int_distribution<int>(0, 9999)(caso));
         }
     };
     const auto data = [&] {
-        if (std::uniform_int_distribution<int>(0, 30)(caso) == 0) return scegli({"  /  /    ", "31/02/2025", "", "1/1"});
+        if (std::uniform_int_distribution<int>(0, 30)(caso) == 0)
+            return scegli({"  /  /    ", "31/02/2025", "", "1/1"});
         char testo[16];
-        std::snprintf(testo, sizeof testo, "%02d/%02d/%04d", std::uniform_int_distribution<int>(1, 28)(caso),
-                      std::uniform_int_distribution<int>(1, 12)(caso), std::uniform_int_distribution<int>(2015, 2030)(caso));
+        std::snprintf(testo,
+                      sizeof testo,
+                      "%02d/%02d/%04d",
+                      std::uniform_int_distribution<int>(1, 28)(caso),
+                      std::uniform_int_distribution<int>(1, 12)(caso),
+                      std::uniform_int_distribution<int>(2015, 2030)(caso));
         return std::string(testo);
     };
     int calcolati = 0;
@@ -108,21 +120,23 @@ TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati) {
         confronta(campi);
         if (HasFatalFailure()) return;
         Campi copia = campi;
-        calcolati += messaggioDi([&] { Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(copia); }) == "(accepted)";
+        calcolati +=
+            messaggioDi([&] { Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(copia); }) == "(accepted)";
     }
     // Both kinds of outcome must be well represented for the comparison to mean something.
     EXPECT_GT(calcolati, 500);
     EXPECT_LT(calcolati, 2500);
 }
 
-TEST(TrattiDelDettaglio, VersamentoA182Giorni) {
+TEST(TrattiDelDettaglio, VersamentoA182Giorni)
+{
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"}));
     const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     ASSERT_EQ(t.tratti.size(), 2u);
-    const std::vector<std::string> primo{"Versamento iniziale", "100", "01/01/2025", "02/07/2025", "182",
-                                         "100",                 "18200", "49,863", "49,863"};
-    const std::vector<std::string> secondo{"Movimento, riga 1", "50",    "02/07/2025", "01/01/2026", "183",
-                                           "150",               "27450", "75,2055",    "125,0685"};
+    const std::vector<std::string> primo{
+        "Versamento iniziale", "100", "01/01/2025", "02/07/2025", "182", "100", "18200", "49,863", "49,863"};
+    const std::vector<std::string> secondo{
+        "Movimento, riga 1", "50", "02/07/2025", "01/01/2026", "183", "150", "27450", "75,2055", "125,0685"};
     EXPECT_EQ(t.tratti[0], primo);
     EXPECT_EQ(t.tratti[1], secondo);
     EXPECT_EQ(d.capitaleversato, TImporto{1500000});
@@ -132,17 +146,19 @@ TEST(TrattiDelDettaglio, VersamentoA182Giorni) {
     EXPECT_EQ(d.movimenti, 1u);
 }
 
-TEST(TrattiDelDettaglio, SenzaMovimentiUnSoloTrattoConIlVersamento) {
+TEST(TrattiDelDettaglio, SenzaMovimentiUnSoloTrattoConIlVersamento)
+{
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "110", "01/01/2026"));
     const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     ASSERT_EQ(t.tratti.size(), 1u);
-    const std::vector<std::string> unico{"Versamento iniziale", "100", "01/01/2025", "01/01/2026", "365",
-                                         "100",                 "36500", "100",      "100"};
+    const std::vector<std::string> unico{
+        "Versamento iniziale", "100", "01/01/2025", "01/01/2026", "365", "100", "36500", "100", "100"};
     EXPECT_EQ(t.tratti[0], unico);
     EXPECT_EQ(t.risultati[1].formula, "(110 − 100) × 36500 ÷ (100 × 365) = 10");
 }
 
-TEST(RisultatiDelDettaglio, RendimentoCumulatoMostratoDoveLEtichettaMostraZero) {
+TEST(RisultatiDelDettaglio, RendimentoCumulatoMostratoDoveLEtichettaMostraZero)
+{
     // 100 → 300 over two years with 50 added after one: the examples users check by hand.
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
     EXPECT_EQ(d.periodo, "0");
@@ -154,14 +170,16 @@ TEST(RisultatiDelDettaglio, RendimentoCumulatoMostratoDoveLEtichettaMostraZero) 
     EXPECT_FALSE(t.risultati[0].nota.empty());
 }
 
-TEST(TassoDiRendimento, CinquantaPerCentoSullEsempioSvolto) {
+TEST(TassoDiRendimento, CinquantaPerCentoSullEsempioSvolto)
+{
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "300", "01/01/2023", {"50"}, {"01/01/2022"}));
     ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::Definito);
     EXPECT_NEAR(d.tassoRendimento.tassi[0], 50.0, 5e-9);
     EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, impostazioniItaliane()), "50");
 }
 
-TEST(TassoDiRendimento, DueTassiQuandoIFlussiCambianoSegnoDueVolte) {
+TEST(TassoDiRendimento, DueTassiQuandoIFlussiCambianoSegnoDueVolte)
+{
     // −100, +230, −132: (1 + r) is 1,1 or 1,2.
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "-132", "01/01/2023", {"-230"}, {"01/01/2022"}));
     ASSERT_EQ(d.tassoRendimento.esito, TassoRendimento::Esito::PiuSoluzioni);
@@ -179,31 +197,39 @@ struct CasoTasso : Riga {
 
 class TassoDiRendimentoDeiFlussi : public ::testing::TestWithParam<CasoTasso> {};
 
-TEST_P(TassoDiRendimentoDeiFlussi, TassiTrovati) {
+TEST_P(TassoDiRendimentoDeiFlussi, TassiTrovati)
+{
     const CasoTasso& c = GetParam();
     const TassoRendimento t = tassoDiRendimento(c.flussi);
     EXPECT_EQ(t.esito, c.esito);
     ASSERT_EQ(t.tassi.size(), c.tassi.size());
-    for (std::size_t i = 0; i < c.tassi.size(); ++i) EXPECT_NEAR(t.tassi[i], c.tassi[i], 1e-8 * std::max(1.0, std::abs(c.tassi[i])));
+    for (std::size_t i = 0; i < c.tassi.size(); ++i)
+        EXPECT_NEAR(t.tassi[i], c.tassi[i], 1e-8 * std::max(1.0, std::abs(c.tassi[i])));
     if (c.esito == TassoRendimento::Esito::NonDefinito) {
         EXPECT_STRNE(t.motivo, "");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Flussi, TassoDiRendimentoDeiFlussi,
+    Flussi,
+    TassoDiRendimentoDeiFlussi,
     ::testing::Values(
         CasoTasso{"DieciPerCentoInUnAnno", {{0, -100}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
         CasoTasso{"PerditaDellaMeta", {{0, -100}, {730, 25}}, TassoRendimento::Esito::Definito, {-50}},
-        CasoTasso{"FlussiDelloStessoGiornoUniti", {{0, -60}, {0, -40}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
+        CasoTasso{
+            "FlussiDelloStessoGiornoUniti", {{0, -60}, {0, -40}, {365, 110}}, TassoRendimento::Esito::Definito, {10}},
         CasoTasso{"FlussiInQualsiasiOrdine", {{365, 110}, {0, -100}}, TassoRendimento::Esito::Definito, {10}},
-        CasoTasso{"RaddoppioInTreSettimane", {{0, -100}, {21, 200}}, TassoRendimento::Esito::Definito,
+        CasoTasso{"RaddoppioInTreSettimane",
+                  {{0, -100}, {21, 200}},
+                  TassoRendimento::Esito::Definito,
                   {(std::pow(2.0, 365.0 / 21) - 1) * 100}},
         CasoTasso{"SoloVersamenti", {{0, -100}, {365, -50}}, TassoRendimento::Esito::NonDefinito, {}},
-        CasoTasso{"CambiDiSegnoSenzaRadice", {{0, -100}, {365, 50}, {730, -100}}, TassoRendimento::Esito::NonDefinito,
-                  {}},
+        CasoTasso{
+            "CambiDiSegnoSenzaRadice", {{0, -100}, {365, 50}, {730, -100}}, TassoRendimento::Esito::NonDefinito, {}},
         CasoTasso{"SoloZeri", {{0, 0}, {365, 0}}, TassoRendimento::Esito::NonDefinito, {}},
-        CasoTasso{"TreTassi", {{0, -1}, {365, 6}, {730, -11}, {1095, 6}}, TassoRendimento::Esito::PiuSoluzioni,
+        CasoTasso{"TreTassi",
+                  {{0, -1}, {365, 6}, {730, -11}, {1095, 6}},
+                  TassoRendimento::Esito::PiuSoluzioni,
                   {0, 100, 200}}),
     nomeRiga);
 
@@ -214,7 +240,8 @@ struct CasoAvvertenza : Riga {
 
 class Avvertenze : public ::testing::TestWithParam<CasoAvvertenza> {};
 
-TEST_P(Avvertenze, EsattamenteQuestiTipi) {
+TEST_P(Avvertenze, EsattamenteQuestiTipi)
+{
     const CasoAvvertenza& c = GetParam();
     Campi perCalcola = c.campi;
     Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(perCalcola);
@@ -233,11 +260,16 @@ TEST_P(Avvertenze, EsattamenteQuestiTipi) {
 
 using T = Avvertenza::Tipo;
 INSTANTIATE_TEST_SUITE_P(
-    Casi, Avvertenze,
+    Casi,
+    Avvertenze,
     ::testing::Values(
         CasoAvvertenza{"NessunaPerUnAnnoSemplice", campiDi("100", "01/01/2025", "110", "01/01/2026"), {}},
         CasoAvvertenza{"RigheDopoQuellaVuota",
-                       campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
+                       campiDi("100",
+                               "01/01/2025",
+                               "160",
+                               "01/01/2026",
+                               {"50", "", "70", "80"},
                                {"02/07/2025", "", "01/09/2025", "01/10/2025"}),
                        {T::RigheNonLette, T::DateSenzaImporto}},
         CasoAvvertenza{"PiuDateCheImporti",
@@ -252,27 +284,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAvvertenza{"MovimentiFuoriOrdine",
                        campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}),
                        {T::MovimentiFuoriOrdine}},
-        CasoAvvertenza{"CapitaleMedioNegativo", campiDi("-100", "01/01/2025", "-90", "01/01/2026"),
-                       {T::CapitaleMedioNonPositivo}},
-        CasoAvvertenza{"DataFinalePrima", campiDi("100", "01/01/2026", "110", "01/01/2025"),
-                       {T::PeriodoNegativo}},
+        CasoAvvertenza{
+            "CapitaleMedioNegativo", campiDi("-100", "01/01/2025", "-90", "01/01/2026"), {T::CapitaleMedioNonPositivo}},
+        CasoAvvertenza{"DataFinalePrima", campiDi("100", "01/01/2026", "110", "01/01/2025"), {T::PeriodoNegativo}},
         CasoAvvertenza{"TreSettimane", campiDi("100", "01/01/2025", "110", "22/01/2025"), {T::PeriodoBreve}}),
     nomeRiga);
 
-TEST(TestiDelleAvvertenze, ContanoENominanoLeRighe) {
-    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70", "80"},
+TEST(TestiDelleAvvertenze, ContanoENominanoLeRighe)
+{
+    const Dettaglio d = dettaglioDi(campiDi("100",
+                                            "01/01/2025",
+                                            "160",
+                                            "01/01/2026",
+                                            {"50", "", "70", "80"},
                                             {"02/07/2025", "", "01/09/2025", "01/10/2025"}));
     ASSERT_EQ(d.avvertenze.size(), 2u);
     EXPECT_EQ(d.avvertenze[0].testo, "2 righe degli importi dopo la prima riga vuota non sono lette dal calcolo.");
     EXPECT_EQ(d.avvertenze[1].testo, "2 date senza un importo letto non entrano nel calcolo.");
-    const Dettaglio fuori = dettaglioDi(
-        campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}));
+    const Dettaglio fuori =
+        dettaglioDi(campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}));
     EXPECT_EQ(fuori.avvertenze.at(0).testo,
               "Movimenti datati prima del movimento della riga precedente: riga 2. Il calcolo li prende nell'ordine "
               "delle righe, come sono.");
 }
 
-TEST(FoglioDelDettaglio, CelleTraVirgoletteSoloSeServe) {
+TEST(FoglioDelDettaglio, CelleTraVirgoletteSoloSeServe)
+{
     EXPECT_EQ(foglioComeTesto({{"a", "b;c", "d\"e"}, {}, {"1,5"}}, ';'), "a;\"b;c\";\"d\"\"e\"\n\n1,5\n");
     EXPECT_EQ(foglioComeTesto({{"1,5", "x\ty"}}, '\t'), "1,5\t\"x\ty\"\n");
 }

@@ -16,12 +16,14 @@ struct CasoPunto : Riga {
 
 class TestoErrore : public ::testing::TestWithParam<CasoPunto> {};
 
-TEST_P(TestoErrore, PuntoFinaleSoloDopoUnCarattereDiCodiceMaggiore) {
+TEST_P(TestoErrore, PuntoFinaleSoloDopoUnCarattereDiCodiceMaggiore)
+{
     EXPECT_EQ(testoErrore(GetParam().messaggio), GetParam().testo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, TestoErrore,
+    Casi,
+    TestoErrore,
     ::testing::Values(CasoPunto{"Lettera", "Inserire una data valida", "Inserire una data valida."},
                       CasoPunto{"Cifra", "maggiore di 0", "maggiore di 0."},
                       CasoPunto{"BarraAppenaSopraIlPunto", "a/", "a/."},

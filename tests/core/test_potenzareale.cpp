@@ -25,7 +25,8 @@ class PotenzaContro : public ::testing::TestWithParam<CasoPotenza> {};
 
 // The rounding of y·log2(x) grows with the size of the exponent it produces: the relative
 // tolerance is a few extended ulps times (1 + |y·log2 x|).
-TEST_P(PotenzaContro, ConcordaConPowl) {
+TEST_P(PotenzaContro, ConcordaConPowl)
+{
     const auto& c = GetParam();
     std::feclearexcept(FE_ALL_EXCEPT);
     const long double atteso = std::pow(static_cast<long double>(c.base), static_cast<long double>(c.esponente));
@@ -36,7 +37,8 @@ TEST_P(PotenzaContro, ConcordaConPowl) {
     EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
 }
 
-INSTANTIATE_TEST_SUITE_P(Potenze, PotenzaContro,
+INSTANTIATE_TEST_SUITE_P(Potenze,
+                         PotenzaContro,
                          ::testing::Values(CasoPotenza{"AnnoBisestile", 1.1, 365.0 / 366.0},
                                            CasoPotenza{"EsponenteNegativo", 1.1, -1.0},
                                            CasoPotenza{"RadiceQuadrata", 2.0, 0.5},
@@ -45,13 +47,15 @@ INSTANTIATE_TEST_SUITE_P(Potenze, PotenzaContro,
                                            CasoPotenza{"EsponenteGrande", 1.5, 1000.0}),
                          nomeRiga);
 
-TEST(PotenzaReale, CasiLimiteEsatti) {
+TEST(PotenzaReale, CasiLimiteEsatti)
+{
     for (double esponente : {0.5, 365.0, -1.0, 1e6, 0.0}) EXPECT_EQ(PotenzaReale(1.0, esponente), 1.0L) << esponente;
     for (double base : {1.1, 0.5, 1.0799565409, 3.0, 135.0685 / 125.0685})
         EXPECT_EQ(PotenzaReale(base, 1.0), static_cast<long double>(base)) << base;
     // Far from 1 the logarithm's rounding shows in extended, not once the
     // result is stored as a double.
-    for (double base : {1e-5, 12345.678, 1e-300, 1e300}) EXPECT_EQ(static_cast<double>(PotenzaReale(base, 1.0)), base) << base;
+    for (double base : {1e-5, 12345.678, 1e-300, 1e300})
+        EXPECT_EQ(static_cast<double>(PotenzaReale(base, 1.0)), base) << base;
     EXPECT_EQ(PotenzaReale(2.0, 10.0), 1024.0L);
     EXPECT_EQ(PotenzaReale(2.0, -3.0), 0.125L);
 }
@@ -63,7 +67,8 @@ protected:
     void TearDown() override { std::feclearexcept(FE_ALL_EXCEPT); }
 };
 
-TEST_F(PotenzaRealeFlag, LasciaIGuastiNeiFlagDiStato) {
+TEST_F(PotenzaRealeFlag, LasciaIGuastiNeiFlagDiStato)
+{
     PotenzaReale(0.0, 365.0);
     EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
     EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "the zero base must flag only its own fault";
@@ -85,9 +90,12 @@ TEST_F(PotenzaRealeFlag, LasciaIGuastiNeiFlagDiStato) {
 
 // A fault the caller left flagged must not pass for one of the call's own (which would stop it
 // after the logarithm), and must still be flagged when the call returns.
-TEST_F(PotenzaRealeFlag, IgnoraEConservaIFlagDelChiamante) {
-    const std::pair<const char*, int> vecchi[] = {{"invalid", FE_INVALID}, {"divbyzero", FE_DIVBYZERO},
-                                                  {"overflow", FE_OVERFLOW}, {"underflow", FE_UNDERFLOW},
+TEST_F(PotenzaRealeFlag, IgnoraEConservaIFlagDelChiamante)
+{
+    const std::pair<const char*, int> vecchi[] = {{"invalid", FE_INVALID},
+                                                  {"divbyzero", FE_DIVBYZERO},
+                                                  {"overflow", FE_OVERFLOW},
+                                                  {"underflow", FE_UNDERFLOW},
                                                   {"inexact", FE_INEXACT}};
     for (const auto& [nome, vecchio] : vecchi) {
         SCOPED_TRACE(nome);
@@ -99,14 +107,16 @@ TEST_F(PotenzaRealeFlag, IgnoraEConservaIFlagDelChiamante) {
     }
 }
 
-TEST_F(PotenzaRealeFlag, AggiungeIlSuoGuastoAiFlagDelChiamante) {
+TEST_F(PotenzaRealeFlag, AggiungeIlSuoGuastoAiFlagDelChiamante)
+{
     std::feraiseexcept(FE_OVERFLOW);
     PotenzaReale(0.0, 365.0);
     EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), FE_DIVBYZERO | FE_OVERFLOW);
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-TEST(PotenzaReale, RipristinaLaParolaDiControllo) {
+TEST(PotenzaReale, RipristinaLaParolaDiControllo)
+{
     unsigned short prima, dopo;
     asm volatile("fnstcw %0" : "=m"(prima));
     PotenzaReale(1.1, 2.5);

@@ -15,16 +15,14 @@ QStringList TChiudiModale::testi() const
 {
     QStringList risultato;
     for (const Visto& v : visti)
-        if (v.eraMessageBox)
-            risultato.append(v.testo);
+        if (v.eraMessageBox) risultato.append(v.testo);
     return risultato;
 }
 
 void TChiudiModale::controlla()
 {
     QWidget* modale = QApplication::activeModalWidget();
-    if (!modale || !modale->isVisible())
-        return;
+    if (!modale || !modale->isVisible()) return;
     Visto visto;
     visto.titolo = modale->windowTitle();
     visto.modaleApplicazione = modale->windowModality() == Qt::ApplicationModal;
@@ -35,8 +33,7 @@ void TChiudiModale::controlla()
         visto.icona = scatola->icon();
         visto.pulsanti = static_cast<int>(scatola->buttons().size());
     }
-    if (primaDiChiudere)
-        primaDiChiudere(modale);
+    if (primaDiChiudere) primaDiChiudere(modale);
     visti.append(visto);
     if (auto* scatola = qobject_cast<QMessageBox*>(modale)) {
         if (QAbstractButton* ok = scatola->button(QMessageBox::Ok))

@@ -13,8 +13,7 @@ QStringList TFinestraDiProva::etichette() const
 QStringList TFinestraDiProva::righe(const QString& nome) const
 {
     QStringList risultato;
-    for (const std::string& riga : memo(nome)->righe())
-        risultato.append(QString::fromStdString(riga));
+    for (const std::string& riga : memo(nome)->righe()) risultato.append(QString::fromStdString(riga));
     return risultato;
 }
 

@@ -22,8 +22,7 @@ protected:
     T* w(const QString& nome) const
     {
         T* trovato = finestra->findChild<T*>(nome);
-        if (!trovato)
-            qFatal("no control named %s", qPrintable(nome));
+        if (!trovato) qFatal("no control named %s", qPrintable(nome));
         return trovato;
     }
     QLineEdit* edit(const QString& nome) const { return w<QLineEdit>(nome); }

@@ -49,9 +49,9 @@ private slots:
         QTest::addColumn<TBottoneBitmap::Glifo>("glifo");
         QTest::addColumn<QColor>("colore");
         const std::pair<const char*, TBottoneBitmap::Glifo> glifi[] = {{"porta", TBottoneBitmap::Glifo::Porta},
-                                                                        {"spunta", TBottoneBitmap::Glifo::Spunta},
-                                                                        {"domanda", TBottoneBitmap::Glifo::Domanda},
-                                                                        {"frecce", TBottoneBitmap::Glifo::Frecce}};
+                                                                       {"spunta", TBottoneBitmap::Glifo::Spunta},
+                                                                       {"domanda", TBottoneBitmap::Glifo::Domanda},
+                                                                       {"frecce", TBottoneBitmap::Glifo::Frecce}};
         for (const auto& [nome, glifo] : glifi) {
             QTest::addRow("%s su chiaro", nome) << glifo << QColor(239, 239, 239);
             QTest::addRow("%s su scuro", nome) << glifo << QColor(53, 53, 53);
@@ -69,11 +69,9 @@ private slots:
         int leggibili = 0;
         for (int y = 0; y < con.height(); ++y) {
             for (int x = 0; x < con.width(); ++x) {
-                if (con.pixel(x, y) == senza.pixel(x, y))
-                    continue;
+                if (con.pixel(x, y) == senza.pixel(x, y)) continue;
                 ++cambiati;
-                if (contrasto(con.pixel(x, y), senza.pixel(x, y)) >= 3)
-                    ++leggibili;
+                if (contrasto(con.pixel(x, y), senza.pixel(x, y)) >= 3) ++leggibili;
             }
         }
         QCOMPARE_GT(cambiati, 20);

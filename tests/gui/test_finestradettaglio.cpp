@@ -69,8 +69,7 @@ class TestFinestraDettaglio : public TFinestraDiProva {
     T* nelDettaglio(const QString& nome) const
     {
         T* trovato = dettaglio()->findChild<T*>(nome);
-        if (!trovato)
-            qFatal("no control named %s in the breakdown", qPrintable(nome));
+        if (!trovato) qFatal("no control named %s in the breakdown", qPrintable(nome));
         return trovato;
     }
 
@@ -81,8 +80,7 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         QTimer attesa;
         connect(&attesa, &QTimer::timeout, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || scelto)
-                return;
+            if (!menu || scelto) return;
             scelto = true;
             for (QAction* azione : menu->actions())
                 if (azione->text() == voce) {
@@ -114,8 +112,7 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         QStringList righe;
         for (int r = 0; r < modello->rowCount(); ++r) {
             QStringList celle;
-            for (int c = 0; c < modello->columnCount(); ++c)
-                celle << modello->index(r, c).data().toString();
+            for (int c = 0; c < modello->columnCount(); ++c) celle << modello->index(r, c).data().toString();
             righe << celle.join(QLatin1Char('|'));
         }
         return righe;
@@ -125,8 +122,7 @@ class TestFinestraDettaglio : public TFinestraDiProva {
     void salvaConIlDialogo(const QString& pulsante, const QString& percorso) const
     {
         TChiudiModale chiudi([percorso](QWidget* modale) {
-            if (auto* dialogo = qobject_cast<QFileDialog*>(modale))
-                dialogo->selectFile(percorso);
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) dialogo->selectFile(percorso);
         });
         QTest::mouseClick(nelDettaglio<QPushButton>(pulsante), Qt::LeftButton);
         QCOMPARE(chiudi.visti.size(), 1);
@@ -172,16 +168,12 @@ private slots:
         const QStringList prima = testiPrincipali();
         QWidget* bersaglio = w(controllo);
         switch (ingresso) {
-        case Ingresso::CtrlD:
-            bersaglio->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(bersaglio, Qt::Key_D, Qt::ControlModifier);
-            break;
-        case Ingresso::DoppioClic:
-            QTest::mouseDClick(bersaglio, Qt::LeftButton);
-            break;
-        case Ingresso::Menu:
-            sceltaDalMenu(bersaglio, QString::fromUtf8("Dettaglio del calcolo…"));
-            break;
+            case Ingresso::CtrlD:
+                bersaglio->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(bersaglio, Qt::Key_D, Qt::ControlModifier);
+                break;
+            case Ingresso::DoppioClic: QTest::mouseDClick(bersaglio, Qt::LeftButton); break;
+            case Ingresso::Menu: sceltaDalMenu(bersaglio, QString::fromUtf8("Dettaglio del calcolo…")); break;
         }
         QVERIFY(dettaglio());
         QVERIFY(dettaglio()->isVisible());
@@ -229,8 +221,11 @@ private slots:
 
         const QString risultati = nelDettaglio<QTextBrowser>("Risultati")->toPlainText();
         for (const QString& atteso :
-             {"\nPeriodo\n" + periodo + "\n", "\nSemplice\n" + semplice + "\n", "\nComposto\n" + composto + "\n",
-              "\nRendimento cumulato\n" + periodo + "\n", QStringLiteral("\nTasso di rendimento (TIR)\n8,026584374\n"),
+             {"\nPeriodo\n" + periodo + "\n",
+              "\nSemplice\n" + semplice + "\n",
+              "\nComposto\n" + composto + "\n",
+              "\nRendimento cumulato\n" + periodo + "\n",
+              QStringLiteral("\nTasso di rendimento (TIR)\n8,026584374\n"),
               QString::fromUtf8("(160 − 150) ÷ 125,0685 × 100 = ") + periodo,
               QString::fromUtf8("(160 − 150) × 36,5 ÷ 45,65 = ") + semplice,
               QString::fromUtf8("((160 − 150 + 125,0685) ÷ 125,0685)^(365 ÷ 365) × 100 − 100 = ") + composto})
@@ -264,8 +259,9 @@ private slots:
         QCOMPARE(righe.mid(0, 3), (QStringList{"Dati", "Versamento iniziale\t100", "Data iniziale\t01/01/2025"}));
         QVERIFY(righe.contains("Movimento, riga 1\t50\t02/07/2025\t01/01/2026\t183\t150\t27450\t75,2055\t125,0685"));
         QVERIFY(righe.contains("Capitale medio\t125,0685"));
-        QVERIFY(std::any_of(righe.begin(), righe.end(),
-                            [](const QString& r) { return r.startsWith("Tasso di rendimento (TIR)\t8,026584374\t"); }));
+        QVERIFY(std::any_of(righe.begin(), righe.end(), [](const QString& r) {
+            return r.startsWith("Tasso di rendimento (TIR)\t8,026584374\t");
+        }));
 
         const QString html = dati->html();
         QVERIFY(html.contains(QStringLiteral("<table")));
@@ -289,8 +285,9 @@ private slots:
         finestra->bcalcolaClick();
         QApplication::clipboard()->clear();
         sceltaDalMenu(w(controllo), QStringLiteral("Copia risultati"));
-        QCOMPARE(QApplication::clipboard()->text(),
-                 QStringLiteral("Periodo:\t") + periodo + "\nSemplice:\t" + semplice + "\nComposto:\t" + composto + "\n");
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringLiteral("Periodo:\t") + periodo + "\nSemplice:\t" + semplice + "\nComposto:\t" + composto + "\n");
         QVERIFY(!dettaglio());
     }
 
@@ -300,12 +297,14 @@ private slots:
         QTemporaryDir cartella;
         salvaConIlDialogo("BSalvaCsv", cartella.filePath("dettaglio.csv"));
         const QByteArray contenuto = contenutoDi(cartella.filePath("dettaglio.csv"));
-        QVERIFY(contenuto.startsWith("\xEF\xBB\xBF" "Dati\nVersamento iniziale;100\nData iniziale;01/01/2025\n"));
+        QVERIFY(
+            contenuto.startsWith("\xEF\xBB\xBF"
+                                 "Dati\nVersamento iniziale;100\nData iniziale;01/01/2025\n"));
         const QStringList righe = QString::fromUtf8(contenuto).split(QLatin1Char('\n'));
         QVERIFY(righe.contains("Movimento, riga 1;50;02/07/2025;01/01/2026;183;150;27450;75,2055;125,0685"));
         QVERIFY(righe.contains("Base semplice (numeri " + QString::fromUtf8("÷") + " 1000);45,65"));
-        QVERIFY(std::any_of(righe.begin(), righe.end(),
-                            [](const QString& r) { return r.startsWith("Semplice;" + semplice + ";"); }));
+        QVERIFY(std::any_of(
+            righe.begin(), righe.end(), [](const QString& r) { return r.startsWith("Semplice;" + semplice + ";"); }));
     }
 
     void salvaPdf()
@@ -321,8 +320,7 @@ private slots:
         QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))), 1);
 
         const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (pdftoppm.isEmpty())
-            QSKIP("pdftoppm is not installed: the page is not rendered");
+        if (pdftoppm.isEmpty()) QSKIP("pdftoppm is not installed: the page is not rendered");
         QProcess rendi;
         rendi.start(pdftoppm, {"-r", "50", "-png", "-singlefile", percorso, cartella.filePath("pagina")});
         QVERIFY(rendi.waitForFinished(60000));
@@ -332,12 +330,10 @@ private slots:
         QCOMPARE(pagina.size(), QSize(414, 585));
         int scuri = 0;
         for (int y = 0; y < pagina.height(); ++y)
-            for (int x = 0; x < pagina.width(); ++x)
-                scuri += qGray(pagina.pixel(x, y)) < 128;
+            for (int x = 0; x < pagina.width(); ++x) scuri += qGray(pagina.pixel(x, y)) < 128;
         QCOMPARE_GT(scuri, 2000);
         // The margins stay white: the page is drawn inside them.
-        for (int x = 0; x < pagina.width(); ++x)
-            QCOMPARE(qGray(pagina.pixel(x, 5)), 255);
+        for (int x = 0; x < pagina.width(); ++x) QCOMPARE(qGray(pagina.pixel(x, 5)), 255);
     }
 
     void salvataggioFallito_data()
@@ -363,8 +359,9 @@ private slots:
         TChiudiModale chiudi;
         QVERIFY(!(pdf ? finestraDettaglio->salvaPdf(percorso) : finestraDettaglio->salvaCsv(percorso)));
         QCOMPARE(chiudi.testi().size(), 1);
-        QVERIFY2(chiudi.testi().front().startsWith(QString::fromUtf8("Il file \"%1\" non è stato salvato: ").arg(percorso)),
-                 qPrintable(chiudi.testi().front()));
+        QVERIFY2(
+            chiudi.testi().front().startsWith(QString::fromUtf8("Il file \"%1\" non è stato salvato: ").arg(percorso)),
+            qPrintable(chiudi.testi().front()));
         QCOMPARE(chiudi.visti.front().icona, QMessageBox::Critical);
         // Nothing is lost: the window and its breakdown stay, and nothing else was written.
         QVERIFY(finestraDettaglio->isVisible());
@@ -412,10 +409,14 @@ private slots:
     {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("tabella") << "TabellaTratti" << "Tratti del calcolo";
-        QTest::newRow("risultati") << "Risultati" << "Risultati del calcolo";
-        QTest::newRow("avvertenze") << "Avvertenze" << "Avvertenze";
-        QTest::newRow("grafico") << "Grafico" << "Grafico del capitale versato nel tempo";
+        QTest::newRow("tabella") << "TabellaTratti"
+                                 << "Tratti del calcolo";
+        QTest::newRow("risultati") << "Risultati"
+                                   << "Risultati del calcolo";
+        QTest::newRow("avvertenze") << "Avvertenze"
+                                    << "Avvertenze";
+        QTest::newRow("grafico") << "Grafico"
+                                 << "Grafico del capitale versato nel tempo";
     }
 
     void nomiAccessibili()
@@ -464,8 +465,9 @@ private slots:
             QApplication::sendEvent(etichetta, &evento);
             return QToolTip::text();
         };
-        const QString comeAprire = QString::fromUtf8("Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
-                                                     "Clic destro: dettaglio del calcolo, copia dei risultati.");
+        const QString comeAprire = QString::fromUtf8(
+            "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
+            "Clic destro: dettaglio del calcolo, copia dei risultati.");
         casoDiProva();
         finestra->bcalcolaClick();
         QCOMPARE(suggerimentoDi("Label5"), comeAprire);

@@ -63,12 +63,12 @@ private slots:
         QTest::newRow("Einiziale Invio") << "Einiziale" << int(Qt::Key_Return) << 0 << true;
         QTest::newRow("Edatai Invio") << "Edatai" << int(Qt::Key_Return) << 0 << true;
         QTest::newRow("Efinale Invio") << "Efinale" << int(Qt::Key_Return) << 0 << true;
-        QTest::newRow("Edataf Invio del tastierino") << "Edataf" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
-                                                     << true;
+        QTest::newRow("Edataf Invio del tastierino")
+            << "Edataf" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
         QTest::newRow("Emovimento Invio calcola, non inserisce") << "Emovimento" << int(Qt::Key_Return) << 0 << true;
         QTest::newRow("Emovimentodata Invio") << "Emovimentodata" << int(Qt::Key_Return) << 0 << true;
-        QTest::newRow("Einiziale Maiusc+Invio") << "Einiziale" << int(Qt::Key_Return) << int(Qt::ShiftModifier)
-                                                << false;
+        QTest::newRow("Einiziale Maiusc+Invio")
+            << "Einiziale" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
         QTest::newRow("Efinale Ctrl+Invio") << "Efinale" << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
         QTest::newRow("Emovimento Alt+Invio") << "Emovimento" << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
     }
@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(calcolaCliccato.count(), calcola ? 1 : 0);
         QCOMPARE(inserisciCliccato.count(), 0);
         // Calcola really ran: with the fields empty it refuses the first one.
-        const QStringList attesi = calcola ? QStringList{"Inserire un importo nel campo Versamento iniziale."}
-                                           : QStringList{};
+        const QStringList attesi =
+            calcola ? QStringList{"Inserire un importo nel campo Versamento iniziale."} : QStringList{};
         QCOMPARE(chiudi.testi(), attesi);
         QTRY_COMPARE(QApplication::focusWidget(), w(campo));
     }
@@ -129,9 +129,20 @@ private slots:
 
     void ordineDiTabulazione()
     {
-        const QStringList ordine{"Einiziale",  "Edatai",     "Efinale", "Edataf", "Emovimento",
-                                 "Emovimentodata", "BInserisci", "Mmovimento", "Mdata", "Besci",
-                                 "BitBtn2",    "Binforma",   "BitBtn1", "Einiziale"};
+        const QStringList ordine{"Einiziale",
+                                 "Edatai",
+                                 "Efinale",
+                                 "Edataf",
+                                 "Emovimento",
+                                 "Emovimentodata",
+                                 "BInserisci",
+                                 "Mmovimento",
+                                 "Mdata",
+                                 "Besci",
+                                 "BitBtn2",
+                                 "Binforma",
+                                 "BitBtn1",
+                                 "Einiziale"};
         entraIn(w(ordine.front()));
         QStringList avanti{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < ordine.size(); ++i) {
@@ -193,12 +204,18 @@ private slots:
         QTest::addColumn<QString>("tasti");
         QTest::addColumn<QString>("testo");
         QTest::newRow("intatto") << "" << dataVuota;
-        QTest::newRow("data completa") << "01022025" << "01/02/2025";
-        QTest::newRow("il separatore salta al gruppo seguente") << "1/2/2025" << "1 /2 /2025";
-        QTest::newRow("solo cifre") << "a1-b2x" << "12/  /    ";
-        QTest::newRow("cifre oltre la fine ignorate") << "010220251" << "01/02/2025";
-        QTest::newRow("trattino basso e spazio ignorati") << "1_ 2_" << "12/  /    ";
-        QTest::newRow("trattino basso nel mese") << "12_3" << "12/3 /    ";
+        QTest::newRow("data completa") << "01022025"
+                                       << "01/02/2025";
+        QTest::newRow("il separatore salta al gruppo seguente") << "1/2/2025"
+                                                                << "1 /2 /2025";
+        QTest::newRow("solo cifre") << "a1-b2x"
+                                    << "12/  /    ";
+        QTest::newRow("cifre oltre la fine ignorate") << "010220251"
+                                                      << "01/02/2025";
+        QTest::newRow("trattino basso e spazio ignorati") << "1_ 2_"
+                                                          << "12/  /    ";
+        QTest::newRow("trattino basso nel mese") << "12_3"
+                                                 << "12/3 /    ";
     }
 
     void campoDataDigitazione()
@@ -219,15 +236,24 @@ private slots:
         QTest::addColumn<int>("cursore");
         QTest::addColumn<QString>("tasti");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("Tab, con separatori") << "Einiziale" << -1 << "2/1/2020" << "2 /1 /2020";
-        QTest::newRow("Maiusc+Tab, con separatori") << "Efinale" << -1 << "2/1/2020" << "2 /1 /2020";
-        QTest::newRow("Tab, solo cifre") << "Einiziale" << -1 << "0201" << "02/01/    ";
-        QTest::newRow("Tab, solo il separatore") << "Einiziale" << -1 << "/" << "  /  /    ";
-        QTest::newRow("clic all'inizio, con separatori") << "" << 0 << "2/1/2020" << "2 /1 /2020";
-        QTest::newRow("clic all'inizio, separatore dopo due cifre") << "" << 0 << "12/" << "12/01/2021";
-        QTest::newRow("clic all'inizio, separatore subito") << "" << 0 << "/" << "  /01/2021";
-        QTest::newRow("clic nel mese, una cifra") << "" << 3 << "5/" << "11/5 /2021";
-        QTest::newRow("clic nell'anno, separatore ignorato") << "" << 8 << "/" << "11/01/2021";
+        QTest::newRow("Tab, con separatori") << "Einiziale" << -1 << "2/1/2020"
+                                             << "2 /1 /2020";
+        QTest::newRow("Maiusc+Tab, con separatori") << "Efinale" << -1 << "2/1/2020"
+                                                    << "2 /1 /2020";
+        QTest::newRow("Tab, solo cifre") << "Einiziale" << -1 << "0201"
+                                         << "02/01/    ";
+        QTest::newRow("Tab, solo il separatore") << "Einiziale" << -1 << "/"
+                                                 << "  /  /    ";
+        QTest::newRow("clic all'inizio, con separatori") << "" << 0 << "2/1/2020"
+                                                         << "2 /1 /2020";
+        QTest::newRow("clic all'inizio, separatore dopo due cifre") << "" << 0 << "12/"
+                                                                    << "12/01/2021";
+        QTest::newRow("clic all'inizio, separatore subito") << "" << 0 << "/"
+                                                            << "  /01/2021";
+        QTest::newRow("clic nel mese, una cifra") << "" << 3 << "5/"
+                                                  << "11/5 /2021";
+        QTest::newRow("clic nell'anno, separatore ignorato") << "" << 8 << "/"
+                                                             << "11/01/2021";
     }
 
     void campoDataSovrascritto()
@@ -316,8 +342,7 @@ private slots:
         TChiudiModale chiudi;
         entraIn(campo);
         campo->setCursorPosition(cursore);
-        for (int i = 0; i < cancellazioni; ++i)
-            premi(Qt::Key_Backspace);
+        for (int i = 0; i < cancellazioni; ++i) premi(Qt::Key_Backspace);
         QTest::keyClicks(campo, tasti);
         const QString cambiato = campo->testo();
 
@@ -412,10 +437,8 @@ private slots:
         QFETCH(bool, pulisci);
         QFETCH(QStringList, nomi);
         riempi("100", "01/01/2025", "110", "01/01/2026");
-        if (calcola)
-            finestra->bcalcolaClick();
-        if (pulisci)
-            finestra->BitBtn1Click();
+        if (calcola) finestra->bcalcolaClick();
+        if (pulisci) finestra->BitBtn1Click();
         QStringList letti;
         QStringList descrizioni;
         for (const char* nome : {"Label5", "Label7", "Label8"}) {
@@ -432,19 +455,29 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("versamento vuoto") << "Einiziale" << ""
+        QTest::newRow("versamento vuoto") << "Einiziale"
+                                          << ""
                                           << "Inserire un importo nel campo Versamento iniziale.";
-        QTest::newRow("versamento zero") << "Einiziale" << "0" << "Inserire un importo maggiore di zero.";
+        QTest::newRow("versamento zero") << "Einiziale"
+                                         << "0"
+                                         << "Inserire un importo maggiore di zero.";
         QTest::newRow("montante zero, messaggio finito da una cifra")
-            << "Efinale" << "0"
+            << "Efinale"
+            << "0"
             << QString::fromUtf8("L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0.");
-        QTest::newRow("data iniziale vuota") << "Edatai" << dataVuota
-                                             << "Inserire una data valida per il versamento iniziale.";
-        QTest::newRow("data finale vuota") << "Edataf" << dataVuota
-                                           << "Inserire una data valida per il versamento finale.";
-        QTest::newRow("montante non numerico") << "Efinale" << "abc" << "'abc' is not a valid floating point value.";
-        QTest::newRow("giorno inesistente") << "Edataf" << "31/02/2026" << "'31/02/2026' is not a valid date and time.";
-        QTest::newRow("date uguali") << "Edataf" << "01/01/2025" << "Floating point division by zero.";
+        QTest::newRow("data iniziale vuota")
+            << "Edatai" << dataVuota << "Inserire una data valida per il versamento iniziale.";
+        QTest::newRow("data finale vuota")
+            << "Edataf" << dataVuota << "Inserire una data valida per il versamento finale.";
+        QTest::newRow("montante non numerico") << "Efinale"
+                                               << "abc"
+                                               << "'abc' is not a valid floating point value.";
+        QTest::newRow("giorno inesistente") << "Edataf"
+                                            << "31/02/2026"
+                                            << "'31/02/2026' is not a valid date and time.";
+        QTest::newRow("date uguali") << "Edataf"
+                                     << "01/01/2025"
+                                     << "Floating point division by zero.";
     }
 
     void calcolaFallitoLasciaLeEtichette()
@@ -487,8 +520,10 @@ private slots:
         campi.Mmovimento = {"50"};
         campi.Mdata = {dataConOra.toStdString()};
         calcolo.bcalcolaClick(campi);
-        QCOMPARE(etichette(), (QStringList{QString::fromStdString(campi.Label5), QString::fromStdString(campi.Label7),
-                                           QString::fromStdString(campi.Label8)}));
+        QCOMPARE(etichette(),
+                 (QStringList{QString::fromStdString(campi.Label5),
+                              QString::fromStdString(campi.Label7),
+                              QString::fromStdString(campi.Label8)}));
     }
 
     void memoLungoImportoUnaRiga()
@@ -514,10 +549,8 @@ private slots:
         QVERIFY(!etichette().contains(""));
 
         QTest::mouseClick(w<QPushButton>("BitBtn1"), Qt::LeftButton);
-        for (const char* nome : {"Einiziale", "Efinale", "Emovimento"})
-            QCOMPARE(edit(nome)->text(), QString());
-        for (const char* nome : {"Edatai", "Edataf", "Emovimentodata"})
-            QCOMPARE(data(nome)->testo(), dataVuota);
+        for (const char* nome : {"Einiziale", "Efinale", "Emovimento"}) QCOMPARE(edit(nome)->text(), QString());
+        for (const char* nome : {"Edatai", "Edataf", "Emovimentodata"}) QCOMPARE(data(nome)->testo(), dataVuota);
         QCOMPARE(memo("Mmovimento")->toPlainText(), QString());
         QCOMPARE(memo("Mdata")->toPlainText(), QString());
         QCOMPARE(etichette(), (QStringList{"", "", ""}));
@@ -533,9 +566,12 @@ private slots:
     {
         QTest::addColumn<QString>("importo");
         QTest::addColumn<QString>("riga");
-        QTest::newRow("prelievo con decimali") << "-250,5" << "-250,5";
-        QTest::newRow("zeri decimali tolti") << "1000,00" << "1000";
-        QTest::newRow("arrotondato a quattro decimali") << "0,00015" << "0,0002";
+        QTest::newRow("prelievo con decimali") << "-250,5"
+                                               << "-250,5";
+        QTest::newRow("zeri decimali tolti") << "1000,00"
+                                             << "1000";
+        QTest::newRow("arrotondato a quattro decimali") << "0,00015"
+                                                        << "0,0002";
     }
 
     void inserisciAggiungeUnaRiga()
@@ -562,21 +598,36 @@ private slots:
         QTest::addColumn<QString>("dataMovimento");
         QTest::addColumn<QString>("dataIniziale");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("importo vuoto") << "" << "02/01/2025" << "01/01/2025"
+        QTest::newRow("importo vuoto") << ""
+                                       << "02/01/2025"
+                                       << "01/01/2025"
                                        << "Inserire un importo nel campo previsto.";
-        QTest::newRow("importo zero") << "0" << "02/01/2025" << "01/01/2025"
+        QTest::newRow("importo zero") << "0"
+                                      << "02/01/2025"
+                                      << "01/01/2025"
                                       << "Inserire un importo maggiore o minore di zero.";
-        QTest::newRow("data vuota") << "50" << dataVuota << "01/01/2025" << "Inserire una data valida.";
-        QTest::newRow("data uguale all'iniziale") << "50" << "01/01/2025" << "01/01/2025"
+        QTest::newRow("data vuota") << "50" << dataVuota << "01/01/2025"
+                                    << "Inserire una data valida.";
+        QTest::newRow("data uguale all'iniziale") << "50"
+                                                  << "01/01/2025"
+                                                  << "01/01/2025"
                                                   << "Inserire una data posteriore alla data del versamento iniziale.";
-        QTest::newRow("data precedente all'iniziale") << "50" << "31/12/2024" << "01/01/2025"
-                                                      << "Inserire una data posteriore alla data del versamento iniziale.";
-        QTest::newRow("importo non valido") << "5 0" << "02/01/2025" << "01/01/2025"
+        QTest::newRow("data precedente all'iniziale")
+            << "50"
+            << "31/12/2024"
+            << "01/01/2025"
+            << "Inserire una data posteriore alla data del versamento iniziale.";
+        QTest::newRow("importo non valido") << "5 0"
+                                            << "02/01/2025"
+                                            << "01/01/2025"
                                             << "'5 0' is not a valid floating point value.";
-        QTest::newRow("data inesistente") << "50" << "30/02/2025" << "01/01/2025"
+        QTest::newRow("data inesistente") << "50"
+                                          << "30/02/2025"
+                                          << "01/01/2025"
                                           << "'30/02/2025' is not a valid date and time.";
-        QTest::newRow("data iniziale non scritta") << "50" << "02/01/2025" << dataVuota
-                                                   << "'  /  /    ' is not a valid date and time.";
+        QTest::newRow("data iniziale non scritta")
+            << "50"
+            << "02/01/2025" << dataVuota << "'  /  /    ' is not a valid date and time.";
     }
 
     void inserisciRifiutato()
@@ -621,7 +672,8 @@ private slots:
         // narrow date fields (frame and margins take about eight pixels).
         for (const char* nome : {"Edatai", "Edataf", "Emovimentodata"}) {
             TCampoData* campo = data(nome);
-            QCOMPARE_LE(QFontMetrics(campo->font()).horizontalAdvance(QStringLiteral("01/01/2025")), campo->width() - 8);
+            QCOMPARE_LE(QFontMetrics(campo->font()).horizontalAdvance(QStringLiteral("01/01/2025")),
+                        campo->width() - 8);
         }
     }
 
@@ -644,20 +696,34 @@ private slots:
     {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("Label1") << "Label1" << "Versamento iniziale:";
-        QTest::newRow("Label3") << "Label3" << "Data :";
-        QTest::newRow("Label2") << "Label2" << "Montante finale:";
-        QTest::newRow("Label4") << "Label4" << "Data :";
-        QTest::newRow("GroupBox1") << "GroupBox1" << "Movimenti: ";
-        QTest::newRow("BInserisci") << "BInserisci" << "Inserisci";
-        QTest::newRow("Besci") << "Besci" << "Esci";
-        QTest::newRow("BitBtn2") << "BitBtn2" << "Calcola";
-        QTest::newRow("Binforma") << "Binforma" << "Informazioni su..";
-        QTest::newRow("BitBtn1") << "BitBtn1" << "Pulisci";
-        QTest::newRow("GroupBox2") << "GroupBox2" << "Risultato: ";
-        QTest::newRow("Label6") << "Label6" << "Periodo:";
-        QTest::newRow("Label9") << "Label9" << "Semplice:";
-        QTest::newRow("Label10") << "Label10" << "Composto:";
+        QTest::newRow("Label1") << "Label1"
+                                << "Versamento iniziale:";
+        QTest::newRow("Label3") << "Label3"
+                                << "Data :";
+        QTest::newRow("Label2") << "Label2"
+                                << "Montante finale:";
+        QTest::newRow("Label4") << "Label4"
+                                << "Data :";
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Movimenti: ";
+        QTest::newRow("BInserisci") << "BInserisci"
+                                    << "Inserisci";
+        QTest::newRow("Besci") << "Besci"
+                               << "Esci";
+        QTest::newRow("BitBtn2") << "BitBtn2"
+                                 << "Calcola";
+        QTest::newRow("Binforma") << "Binforma"
+                                  << "Informazioni su..";
+        QTest::newRow("BitBtn1") << "BitBtn1"
+                                 << "Pulisci";
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "Risultato: ";
+        QTest::newRow("Label6") << "Label6"
+                                << "Periodo:";
+        QTest::newRow("Label9") << "Label9"
+                                << "Semplice:";
+        QTest::newRow("Label10") << "Label10"
+                                 << "Composto:";
     }
 
     void didascalie()
@@ -677,14 +743,22 @@ private slots:
     {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("Einiziale") << "Einiziale" << "Versamento iniziale";
-        QTest::newRow("Edatai") << "Edatai" << "Data versamento iniziale";
-        QTest::newRow("Efinale") << "Efinale" << "Montante finale";
-        QTest::newRow("Edataf") << "Edataf" << "Data montante finale";
-        QTest::newRow("Emovimento") << "Emovimento" << "Importo movimento";
-        QTest::newRow("Emovimentodata") << "Emovimentodata" << "Data movimento";
-        QTest::newRow("Mmovimento") << "Mmovimento" << "Importi movimenti";
-        QTest::newRow("Mdata") << "Mdata" << "Date movimenti";
+        QTest::newRow("Einiziale") << "Einiziale"
+                                   << "Versamento iniziale";
+        QTest::newRow("Edatai") << "Edatai"
+                                << "Data versamento iniziale";
+        QTest::newRow("Efinale") << "Efinale"
+                                 << "Montante finale";
+        QTest::newRow("Edataf") << "Edataf"
+                                << "Data montante finale";
+        QTest::newRow("Emovimento") << "Emovimento"
+                                    << "Importo movimento";
+        QTest::newRow("Emovimentodata") << "Emovimentodata"
+                                        << "Data movimento";
+        QTest::newRow("Mmovimento") << "Mmovimento"
+                                    << "Importi movimenti";
+        QTest::newRow("Mdata") << "Mdata"
+                               << "Date movimenti";
     }
 
     void nomiAccessibili()

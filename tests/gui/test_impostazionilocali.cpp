@@ -15,12 +15,36 @@ private slots:
         QTest::addColumn<QString>("separatoreData");
         QTest::addColumn<QString>("ordine");
         QTest::addColumn<QString>("separatoreOra");
-        QTest::newRow("C: i valori predefiniti") << "C" << "." << "/" << "m/d/yy" << ":";
-        QTest::newRow("italiano") << "it_IT" << "," << "/" << "dd/MM/yy" << ":";
-        QTest::newRow("inglese americano") << "en_US" << "." << "/" << "M/d/yy" << ":";
-        QTest::newRow("tedesco") << "de_DE" << "," << "." << "dd.MM.yy" << ":";
-        QTest::newRow("slovacco, separatore seguito da spazio") << "sk_SK" << "," << "." << "d. M. yyyy" << ":";
-        QTest::newRow("finlandese, punto nell'ora") << "fi_FI" << "," << "." << "d.M.yyyy" << ".";
+        QTest::newRow("C: i valori predefiniti") << "C"
+                                                 << "."
+                                                 << "/"
+                                                 << "m/d/yy"
+                                                 << ":";
+        QTest::newRow("italiano") << "it_IT"
+                                  << ","
+                                  << "/"
+                                  << "dd/MM/yy"
+                                  << ":";
+        QTest::newRow("inglese americano") << "en_US"
+                                           << "."
+                                           << "/"
+                                           << "M/d/yy"
+                                           << ":";
+        QTest::newRow("tedesco") << "de_DE"
+                                 << ","
+                                 << "."
+                                 << "dd.MM.yy"
+                                 << ":";
+        QTest::newRow("slovacco, separatore seguito da spazio") << "sk_SK"
+                                                                << ","
+                                                                << "."
+                                                                << "d. M. yyyy"
+                                                                << ":";
+        QTest::newRow("finlandese, punto nell'ora") << "fi_FI"
+                                                    << ","
+                                                    << "."
+                                                    << "d.M.yyyy"
+                                                    << ".";
     }
 
     void daLocale()

@@ -45,8 +45,7 @@ private slots:
     {
         QFETCH(bool, conFinestra);
         QWidget finestra;
-        if (conFinestra)
-            finestra.show();
+        if (conFinestra) finestra.show();
         TInforma informa(conFinestra ? &finestra : nullptr);
         const QRect schermo = informa.screen()->geometry();
         const QPoint spostata(40, 30);

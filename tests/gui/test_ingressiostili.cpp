@@ -13,9 +13,9 @@
 
 #include "app/campodata.h"
 #include "app/formcalcolo.h"
-#include "localeqt/impostazionilocali.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
+#include "localeqt/impostazionilocali.h"
 #include "tests/comune/incolla.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
@@ -42,8 +42,7 @@ QString dataNonValida(const QString& testo)
 std::vector<std::string> inStd(const QStringList& righe)
 {
     std::vector<std::string> risultato;
-    for (const QString& riga : righe)
-        risultato.push_back(riga.toStdString());
+    for (const QString& riga : righe) risultato.push_back(riga.toStdString());
     return risultato;
 }
 
@@ -73,7 +72,8 @@ QStringList dalNucleo(const Ingressi& ingressi)
     } catch (const morvela::Errore& errore) {
         return {QString::fromStdString(errore.messaggio()) + "."};
     }
-    return {QString::fromStdString(campi.Label5), QString::fromStdString(campi.Label7),
+    return {QString::fromStdString(campi.Label5),
+            QString::fromStdString(campi.Label7),
             QString::fromStdString(campi.Label8)};
 }
 
@@ -203,8 +203,8 @@ private slots:
         QTest::newRow("cifra a larghezza piena digitata") << QString::fromUtf8("２") << true << prima;
         // The mask skips a position for each character it cannot place.
         QTest::newRow("NUL e controlli") << QString::fromUtf8("0\0001\x1b/03/\t2025", 14) << false << "0 /1 /0320";
-        QTest::newRow("marca destra-sinistra ed emoji") << QString::fromUtf8("\u200F01/03/2025💶") << false
-                                                       << "01/03/2025";
+        QTest::newRow("marca destra-sinistra ed emoji")
+            << QString::fromUtf8("\u200F01/03/2025💶") << false << "01/03/2025";
     }
 
     void campoDataIncollato()
@@ -249,7 +249,10 @@ private slots:
         importo("Mmovimento spazio indivisibile davanti", "Mmovimento", QString::fromUtf8("\u00A050"));
         importo("Mmovimento cifre arabo-indiane", "Mmovimento", QString::fromUtf8("٥٠"));
         importo("Mmovimento NUL in mezzo", "Mmovimento", QString::fromUtf8("5\0000", 3));
-        importo("Mmovimento escape davanti", "Mmovimento", "\x1b" "50");
+        importo("Mmovimento escape davanti",
+                "Mmovimento",
+                "\x1b"
+                "50");
         importo("Mmovimento marca sinistra-destra", "Mmovimento", QString::fromUtf8("50\u200E"));
         data("Mdata cifre a larghezza piena", QString::fromUtf8("０２/07/2025"));
         data("Mdata spazio indivisibile", QString::fromUtf8("02/07/2025\u00A0"));
@@ -309,23 +312,20 @@ private slots:
         lista.show();
         incolla(&lista, incollato);
         QStringList lette;
-        for (const std::string& riga : lista.righe())
-            lette.append(QString::fromStdString(riga));
+        for (const std::string& riga : lista.righe()) lette.append(QString::fromStdString(riga));
         QCOMPARE(lette, attese);
 
         int disegnate = 0;
         for (QTextBlock blocco = lista.document()->begin(); blocco.isValid(); blocco = blocco.next())
             disegnate += blocco.layout()->lineCount();
         // The empty line after a final line break holds the cursor but is no movement.
-        if (lista.document()->lastBlock().text().isEmpty() || incollato.endsWith(QChar::LineSeparator))
-            --disegnate;
+        if (lista.document()->lastBlock().text().isEmpty() || incollato.endsWith(QChar::LineSeparator)) --disegnate;
         QCOMPARE(disegnate, attese.size());
 
         // Inserisci adds the new line after the last one the list reads.
         lista.aggiungiRiga("7");
         lette.clear();
-        for (const std::string& riga : lista.righe())
-            lette.append(QString::fromStdString(riga));
+        for (const std::string& riga : lista.righe()) lette.append(QString::fromStdString(riga));
         QCOMPARE(lette, attese + QStringList{"7"});
     }
 

@@ -21,16 +21,25 @@ private slots:
     {
         QTest::addColumn<QString>("messaggio");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("lettera") << "Inserire una data valida" << "Inserire una data valida.";
-        QTest::newRow("cifra") << "maggiore di 0" << "maggiore di 0.";
-        QTest::newRow("barra, appena sopra il punto") << "a/" << "a/.";
+        QTest::newRow("lettera") << "Inserire una data valida"
+                                 << "Inserire una data valida.";
+        QTest::newRow("cifra") << "maggiore di 0"
+                               << "maggiore di 0.";
+        QTest::newRow("barra, appena sopra il punto") << "a/"
+                                                      << "a/.";
         QTest::newRow("lettera accentata") << QString::fromUtf8("è") << QString::fromUtf8("è.");
-        QTest::newRow("già un punto") << "Fine." << "Fine.";
-        QTest::newRow("parentesi chiusa") << "(x)" << "(x)";
-        QTest::newRow("apostrofo") << "'abc'" << "'abc'";
-        QTest::newRow("trattino, appena sotto il punto") << "a-" << "a-";
-        QTest::newRow("spazio finale") << "a " << "a ";
-        QTest::newRow("vuoto") << "" << "";
+        QTest::newRow("già un punto") << "Fine."
+                                      << "Fine.";
+        QTest::newRow("parentesi chiusa") << "(x)"
+                                          << "(x)";
+        QTest::newRow("apostrofo") << "'abc'"
+                                   << "'abc'";
+        QTest::newRow("trattino, appena sotto il punto") << "a-"
+                                                         << "a-";
+        QTest::newRow("spazio finale") << "a "
+                                       << "a ";
+        QTest::newRow("vuoto") << ""
+                               << "";
     }
 
     void puntoFinale()
@@ -101,8 +110,7 @@ private slots:
         QCOMPARE(scatola.intersected(disponibile), scatola);
         QCOMPARE(ok.intersected(scatola), ok);
         QCOMPARE(vista != nullptr, inVista);
-        if (inVista)
-            QCOMPARE(mostrato, testo);
+        if (inVista) QCOMPARE(mostrato, testo);
         QCOMPARE(barraVerticale, scorre);
     }
 
@@ -113,8 +121,8 @@ private slots:
         QTest::addColumn<QString>("eccezione");
         QTest::addColumn<QStringList>("passi");
         QTest::addColumn<QStringList>("testi");
-        QTest::newRow("errore del calcolo") << "Errore" << QStringList{"prima"}
-                                            << QStringList{"Inserire una data valida."};
+        QTest::newRow("errore del calcolo")
+            << "Errore" << QStringList{"prima"} << QStringList{"Inserire una data valida."};
         QTest::newRow("altra eccezione") << "runtime_error" << QStringList{"prima"} << QStringList{"guasto."};
         QTest::newRow("nessuna eccezione") << "" << QStringList{"prima", "dopo"} << QStringList{};
     }
@@ -125,10 +133,8 @@ private slots:
         QFETCH(QStringList, passi);
         QFETCH(QStringList, testi);
         const auto passo = [&] {
-            if (eccezione == "Errore")
-                throw morvela::Errore("Inserire una data valida");
-            if (eccezione == "runtime_error")
-                throw std::runtime_error("guasto");
+            if (eccezione == "Errore") throw morvela::Errore("Inserire una data valida");
+            if (eccezione == "runtime_error") throw std::runtime_error("guasto");
         };
         TChiudiModale chiudi;
         QStringList fatti;
