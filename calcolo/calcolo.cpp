@@ -105,15 +105,15 @@ void Calcolo::movimenti(const Campi& campi)
     sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     sommanumeri = TValore(versamentoiniziale) * giornitratto;
     if (tratti) {
-        tratti->push_back({std::nullopt,
-                           versamentoiniziale,
-                           datainiziale,
-                           dataMovimento,
-                           giornitratto.aReale(),
-                           versamentoiniziale,
-                           sommanumeri.aImporto(),
-                           sommaquote.aImporto(),
-                           sommaquote.aImporto()});
+        tratti->push_back({.riga = std::nullopt,
+                           .movimento = versamentoiniziale,
+                           .inizio = datainiziale,
+                           .fine = dataMovimento,
+                           .giorni = giornitratto.aReale(),
+                           .capitale = versamentoiniziale,
+                           .numeri = sommanumeri.aImporto(),
+                           .quota = sommaquote.aImporto(),
+                           .capitaleMedio = sommaquote.aImporto()});
     }
 
     // Each later stretch runs from one movement to the next (the last to the final date) and
@@ -134,15 +134,15 @@ void Calcolo::movimenti(const Campi& campi)
         capitalemedio = sommaquote.aImporto();
         basesemplice = (sommanumeri / mille).aImporto();
         if (tratti) {
-            tratti->push_back({i,
-                               valoremovimento.aImporto(),
-                               datacorrente,
-                               ultimo ? datafinale : dataMovimento,
-                               giornitratto.aReale(),
-                               capitaleversato,
-                               numeritratto.aImporto(),
-                               quotatratto.aImporto(),
-                               capitalemedio});
+            tratti->push_back({.riga = i,
+                               .movimento = valoremovimento.aImporto(),
+                               .inizio = datacorrente,
+                               .fine = ultimo ? datafinale : dataMovimento,
+                               .giorni = giornitratto.aReale(),
+                               .capitale = capitaleversato,
+                               .numeri = numeritratto.aImporto(),
+                               .quota = quotatratto.aImporto(),
+                               .capitaleMedio = capitalemedio});
         }
     }
 }
@@ -168,15 +168,15 @@ void Calcolo::interessesemplicesemplice()
     const TValore numeri = TValore(basesemplice) * giorni;
     // Without movements the whole period is one stretch holding the initial deposit.
     if (tratti) {
-        tratti->push_back({std::nullopt,
-                           versamentoiniziale,
-                           datainiziale,
-                           datafinale,
-                           giorni.aReale(),
-                           versamentoiniziale,
-                           numeri.aImporto(),
-                           capitalemedio,
-                           capitalemedio});
+        tratti->push_back({.riga = std::nullopt,
+                           .movimento = versamentoiniziale,
+                           .inizio = datainiziale,
+                           .fine = datafinale,
+                           .giorni = giorni.aReale(),
+                           .capitale = versamentoiniziale,
+                           .numeri = numeri.aImporto(),
+                           .quota = capitalemedio,
+                           .capitaleMedio = capitalemedio});
     }
     risultatosemplice = appoggio / numeri;
 }
