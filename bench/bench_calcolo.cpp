@@ -1,4 +1,5 @@
-// Calcola with long movement lists: the time per movement must stay flat as the lists grow.
+// Calcola and its breakdown with long movement lists: the time per movement must stay flat as
+// the lists grow.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -6,6 +7,8 @@
 #include <string>
 
 #include "calcolo/calcolo.h"
+#include "calcolo/dettaglio.h"
+#include "calcolo/testidettaglio.h"
 #include "tests/comune/impostazioniitaliane.h"
 
 namespace {
@@ -45,6 +48,21 @@ BENCHMARK(BM_Calcola)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// The breakdown runs Calcola and adds the stretches, the rate of return and the warnings; its
+// texts are written out as they are read, so the first row stands for a window's screenful.
+void BM_Dettaglio(benchmark::State& state)
+{
+    const morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const morvela::Dettaglio dettaglio = morvela::calcolaDettaglio(campi, impostazioniItaliane());
+        const morvela::TestiDettaglio testi = morvela::testiDettaglio(dettaglio, impostazioniItaliane());
+        benchmark::DoNotOptimize(testi.tratti[0]);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_Dettaglio)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
 // The floor to compare Calcola with: the same texts read by a bare strtod and sscanf, with no
 // check, rounding or arithmetic. Calcola should stay within twice this time per movement.
