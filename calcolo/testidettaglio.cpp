@@ -32,6 +32,26 @@ private:
     const Impostazioni& imp_;
 };
 
+// The flows discounted to the initial date: deposits subtracted, withdrawals and the final value
+// added. A long list of movements is summed in one symbol instead of a line per movement.
+std::string formulaTasso(const Dettaglio& d, const Scrittore& s)
+{
+    constexpr std::size_t movimentiScritti = 4;
+    const auto sconto = [&](double giorni) { return " × (1 + r)^(−" + s.numero(giorni) + " ÷ 365)"; };
+    std::string formula = "−" + s(d.versamentoiniziale);
+    if (d.movimenti > movimentiScritti) {
+        formula += " − Σ movimenti × (1 + r)^(−giorni ÷ 365)";
+    } else {
+        for (const Tratto& t : d.tratti) {
+            if (!t.riga) continue;
+            const std::string importo = s(t.movimento);
+            formula += importo.front() == '-' ? " + " + importo.substr(1) : " − " + importo;
+            formula += sconto(t.inizio.giorni - d.datainiziale.giorni);
+        }
+    }
+    return formula + " + " + s(d.montantefinale) + sconto(d.giorni) + " = 0";
+}
+
 std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp)
 {
     const std::string finale = s(d.montantefinale);
@@ -77,8 +97,7 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
                         testoTassoRendimento(d.tassoRendimento, imp),
                         "Il tasso annuo che azzera il valore dei flussi alla data iniziale, con i giorni effettivi "
                         "su 365: il XIRR dei fogli di calcolo, pesato sul denaro e non sul tempo.",
-                        "−" + s(d.versamentoiniziale) + " − Σ movimenti × (1 + r)^(−giorni ÷ 365) + " + finale +
-                            " × (1 + r)^(−" + giorni + " ÷ 365) = 0",
+                        formulaTasso(d, s),
                         proiezione};
     return {std::move(periodo), std::move(semplice), std::move(composto), std::move(cumulato), std::move(tasso)};
 }

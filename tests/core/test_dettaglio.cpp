@@ -166,8 +166,21 @@ TEST(RisultatiDelDettaglio, RendimentoCumulatoMostratoDoveLEtichettaMostraZero)
     EXPECT_EQ(d.composto.substr(0, 5), "48,32");
     const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
     EXPECT_EQ(t.risultati[0].formula, "(300 − 150) ÷ 125 × 100 = 120");
-    EXPECT_EQ(t.risultati[1].formula, "(300 − 150) × 36,5 ÷ 91,25 = " + d.semplice);
+    EXPECT_EQ(t.risultati[1].formula, "(300 − 150) × 36,5 ÷ 91,25 = 60");
+    EXPECT_EQ(t.risultati[4].formula, "−100 − 50 × (1 + r)^(−365 ÷ 365) + 300 × (1 + r)^(−730 ÷ 365) = 0");
     EXPECT_FALSE(t.risultati[0].nota.empty());
+}
+
+TEST(RisultatiDelDettaglio, FormulaDelTassoRiassumeUnaListaLunga)
+{
+    const Dettaglio d = dettaglioDi(campiDi("100",
+                                            "01/01/2021",
+                                            "300",
+                                            "01/01/2023",
+                                            {"50", "-20", "10", "5", "-5"},
+                                            {"01/02/2021", "01/03/2021", "01/04/2021", "01/05/2021", "01/06/2021"}));
+    const TestiDettaglio t = testiDettaglio(d, impostazioniItaliane());
+    EXPECT_EQ(t.risultati[4].formula, "−100 − Σ movimenti × (1 + r)^(−giorni ÷ 365) + 300 × (1 + r)^(−730 ÷ 365) = 0");
 }
 
 TEST(TassoDiRendimento, CinquantaPerCentoSullEsempioSvolto)
