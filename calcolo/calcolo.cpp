@@ -59,9 +59,11 @@ void Calcolo::iniziaComando()
     azzeraEccezioni();
 }
 
-void Calcolo::bcalcolaClick(Campi& campi)
+Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
 {
     iniziaComando();
+    annotaTratti_ = tratti;
+    tratti_.clear();
     richiediImporto(
         campi.Einiziale, "Inserire un importo nel campo Versamento iniziale", "Inserire un importo maggiore di zero");
     richiediImporto(campi.Efinale,
@@ -86,11 +88,50 @@ void Calcolo::bcalcolaClick(Campi& campi)
 
     // The period return only means something for periods shorter than a year and a day.
     // Compared with the text "366" as the formula has it: a whole number, so no locale matters.
-    std::string periodo =
-        minore(giorni, TValore(std::string("366"))) ? valoreATesto(risultatoperiodo, impostazioni) : "0";
-    campi.Label5 = std::move(periodo);
-    campi.Label7 = valoreATesto(risultatosemplice, impostazioni);
-    campi.Label8 = valoreATesto(risultatocomposto, impostazioni);
+    Risultato r{.versamentoiniziale = versamentoiniziale,
+                .datainiziale = datainiziale,
+                .montantefinale = montantefinale,
+                .datafinale = datafinale,
+                .giorni = giorni.aReale(),
+                .tratti = std::move(tratti_),
+                .capitaleversato = capitaleversato,
+                .capitalemedio = capitalemedio,
+                .basesemplice = basesemplice,
+                .risultatoperiodo = risultatoperiodo.aReale(),
+                .risultatosemplice = risultatosemplice.aReale(),
+                .risultatocomposto = risultatocomposto.aReale(),
+                .periodo = {},
+                .semplice = valoreATesto(risultatosemplice, impostazioni),
+                .composto = valoreATesto(risultatocomposto, impostazioni),
+                .rendimentoCumulato = valoreATesto(risultatoperiodo, impostazioni)};
+    tratti_.clear();
+    r.periodo = minore(giorni, TValore(std::string("366"))) ? r.rendimentoCumulato : "0";
+    campi.Label5 = r.periodo;
+    campi.Label7 = r.semplice;
+    campi.Label8 = r.composto;
+    return r;
+}
+
+void Calcolo::annotaTratto(std::optional<std::size_t> riga,
+                           TImporto movimento,
+                           TDataGiorno inizio,
+                           TDataGiorno fine,
+                           const TValore& giorniTratto,
+                           TImporto capitale,
+                           const TValore& numeri,
+                           const TValore& quota,
+                           TImporto capitaleMedio)
+{
+    if (annotaTratti_ == Tratti::Ignora) return;
+    tratti_.push_back({.riga = riga,
+                       .movimento = movimento,
+                       .inizio = inizio,
+                       .fine = fine,
+                       .giorni = giorniTratto.aReale(),
+                       .capitale = capitale,
+                       .numeri = numeri.aImporto(),
+                       .quota = quota.aImporto(),
+                       .capitaleMedio = capitaleMedio});
 }
 
 void Calcolo::movimenti(const Campi& campi)
@@ -104,17 +145,15 @@ void Calcolo::movimenti(const Campi& campi)
     giornitratto = TValore(dataMovimento) - TValore(datainiziale);
     sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     sommanumeri = TValore(versamentoiniziale) * giornitratto;
-    if (tratti) {
-        tratti->push_back({.riga = std::nullopt,
-                           .movimento = versamentoiniziale,
-                           .inizio = datainiziale,
-                           .fine = dataMovimento,
-                           .giorni = giornitratto.aReale(),
-                           .capitale = versamentoiniziale,
-                           .numeri = sommanumeri.aImporto(),
-                           .quota = sommaquote.aImporto(),
-                           .capitaleMedio = sommaquote.aImporto()});
-    }
+    annotaTratto(std::nullopt,
+                 versamentoiniziale,
+                 datainiziale,
+                 dataMovimento,
+                 giornitratto,
+                 versamentoiniziale,
+                 sommanumeri,
+                 sommaquote,
+                 sommaquote.aImporto());
 
     // Each later stretch runs from one movement to the next (the last to the final date) and
     // holds the capital paid in so far. The movements are taken in line order, up to the first
@@ -133,17 +172,15 @@ void Calcolo::movimenti(const Campi& campi)
         sommanumeri = sommanumeri + numeritratto;
         capitalemedio = sommaquote.aImporto();
         basesemplice = (sommanumeri / mille).aImporto();
-        if (tratti) {
-            tratti->push_back({.riga = i,
-                               .movimento = valoremovimento.aImporto(),
-                               .inizio = datacorrente,
-                               .fine = ultimo ? datafinale : dataMovimento,
-                               .giorni = giornitratto.aReale(),
-                               .capitale = capitaleversato,
-                               .numeri = numeritratto.aImporto(),
-                               .quota = quotatratto.aImporto(),
-                               .capitaleMedio = capitalemedio});
-        }
+        annotaTratto(i,
+                     valoremovimento.aImporto(),
+                     datacorrente,
+                     ultimo ? datafinale : dataMovimento,
+                     giornitratto,
+                     capitaleversato,
+                     numeritratto,
+                     quotatratto,
+                     capitalemedio);
     }
 }
 
@@ -167,17 +204,15 @@ void Calcolo::interessesemplicesemplice()
     appoggio = importoPer(differenza(montantefinale.esteso(), versamentoiniziale.esteso()), giorniAnnoPerCento);
     const TValore numeri = TValore(basesemplice) * giorni;
     // Without movements the whole period is one stretch holding the initial deposit.
-    if (tratti) {
-        tratti->push_back({.riga = std::nullopt,
-                           .movimento = versamentoiniziale,
-                           .inizio = datainiziale,
-                           .fine = datafinale,
-                           .giorni = giorni.aReale(),
-                           .capitale = versamentoiniziale,
-                           .numeri = numeri.aImporto(),
-                           .quota = capitalemedio,
-                           .capitaleMedio = capitalemedio});
-    }
+    annotaTratto(std::nullopt,
+                 versamentoiniziale,
+                 datainiziale,
+                 datafinale,
+                 giorni,
+                 versamentoiniziale,
+                 numeri,
+                 TValore(capitalemedio),
+                 capitalemedio);
     risultatosemplice = appoggio / numeri;
 }
 

@@ -11,7 +11,7 @@
 #include "calcolo/errore.h"
 #include "calcolo/importo.h"
 #include "calcolo/impostazioni.h"
-#include "calcolo/tratto.h"
+#include "calcolo/risultato.h"
 #include "calcolo/valore.h"
 
 namespace morvela {
@@ -21,9 +21,9 @@ public:
     explicit Calcolo(Impostazioni impostazioni = {}, std::function<int()> annoCorrente = annoDellOrologio);
 
     // "Calcola": checks the four main fields, rebuilds the state from them and the movement lists,
-    // and writes the three results into Label5, Label7 and Label8. On a failure it throws and
-    // leaves the labels as they were.
-    void bcalcolaClick(Campi& campi);
+    // writes the three results into Label5, Label7 and Label8 and returns them with what they
+    // came from. On a failure it throws and leaves the labels as they were.
+    Risultato bcalcolaClick(Campi& campi, Tratti tratti = Tratti::Ignora);
     // "Inserisci": checks the movement in Emovimento/Emovimentodata and appends it to Mmovimento
     // and Mdata. On a failure it throws and appends nothing.
     void BInserisciClick(Campi& campi);
@@ -38,9 +38,6 @@ public:
 
     Impostazioni impostazioni;
     std::function<int()> annoCorrente;
-    // When set, Calcola appends every stretch it weighs here, as the breakdown shows them; the
-    // results never depend on it.
-    std::vector<Tratto>* tratti = nullptr;
 
     TImporto versamentoiniziale;
     TImporto basesemplice;
@@ -72,6 +69,20 @@ public:
 private:
     // The clock is read once per command, not for every date of a long movement list.
     int annoDelComando_ = 0;
+
+    // The stretches of the running Calcola, noted only when it was asked for them; the results
+    // never depend on them.
+    Tratti annotaTratti_ = Tratti::Ignora;
+    std::vector<Tratto> tratti_;
+    void annotaTratto(std::optional<std::size_t> riga,
+                      TImporto movimento,
+                      TDataGiorno inizio,
+                      TDataGiorno fine,
+                      const TValore& giorniTratto,
+                      TImporto capitale,
+                      const TValore& numeri,
+                      const TValore& quota,
+                      TImporto capitaleMedio);
 
     // What both commands do first: read the clock and clear the floating-point flags.
     void iniziaComando();

@@ -1,5 +1,5 @@
-// The breakdown runs Calcola with a list that collects the stretches, then reads the state Calcola
-// left: no figure of the three results is computed a second time.
+// The breakdown adds to what Calcola returned only the cross-checks: no figure of the three results
+// is computed a second time.
 #include "calcolo/dettaglio.h"
 
 #include "calcolo/calcolo.h"
@@ -23,37 +23,22 @@ std::vector<Flusso> flussiDi(const Dettaglio& d)
 
 }  // namespace
 
-Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni, std::function<int()> annoCorrente)
+Dettaglio dettaglioDi(Risultato risultato, const Campi& campi, const Impostazioni& impostazioni)
 {
     Dettaglio d;
-    Calcolo calcolo(impostazioni, std::move(annoCorrente));
-    calcolo.tratti = &d.tratti;
-    calcolo.bcalcolaClick(campi);
-
-    d.versamentoiniziale = calcolo.versamentoiniziale;
-    d.datainiziale = calcolo.datainiziale;
-    d.montantefinale = calcolo.montantefinale;
-    d.datafinale = calcolo.datafinale;
-    d.giorni = calcolo.giorni.aReale();
+    static_cast<Risultato&>(d) = std::move(risultato);
     for (const Tratto& t : d.tratti) d.movimenti += t.riga.has_value();
-
-    d.capitaleversato = calcolo.capitaleversato;
-    d.capitalemedio = calcolo.capitalemedio;
-    d.basesemplice = calcolo.basesemplice;
     // Both fit 64 bits, so their difference is exact in extended precision.
     d.guadagnoScalato = d.montantefinale.esteso() - d.capitaleversato.esteso();
-
-    d.risultatoperiodo = calcolo.risultatoperiodo.aReale();
-    d.risultatosemplice = calcolo.risultatosemplice.aReale();
-    d.risultatocomposto = calcolo.risultatocomposto.aReale();
-    d.periodo = campi.Label5;
-    d.semplice = campi.Label7;
-    d.composto = campi.Label8;
-    d.rendimentoCumulato = valoreATesto(calcolo.risultatoperiodo, impostazioni);
-
     d.tassoRendimento = tassoDiRendimento(flussiDi(d));
     d.avvertenze = avvertenzeDi(campi, d, impostazioni);
     return d;
+}
+
+Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni, std::function<int()> annoCorrente)
+{
+    Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, Tratti::Annota);
+    return dettaglioDi(std::move(risultato), campi, impostazioni);
 }
 
 }  // namespace morvela

@@ -1,5 +1,5 @@
-// Every figure comes from Calcolo::bcalcolaClick on the fields the reader filled, or from the
-// breakdown, which runs it; every refusal is its message, as the window's error box shows it.
+// Every figure comes from what Calcolo::bcalcolaClick returns for the fields the reader filled, or
+// from the breakdown built on it; every refusal is its message, as the window's error box shows it.
 #include "comando/programma.h"
 
 #include <cstdio>
@@ -38,11 +38,10 @@ EsitoFile calcolaFile(const std::string& nome, bool dettaglio, const Impostazion
         esito.composto = esito.dettaglio->composto;
         return esito;
     }
-    Calcolo calcolo(impostazioni);
-    calcolo.bcalcolaClick(campi);
-    esito.periodo = std::move(campi.Label5);
-    esito.semplice = std::move(campi.Label7);
-    esito.composto = std::move(campi.Label8);
+    Risultato risultato = Calcolo(impostazioni).bcalcolaClick(campi);
+    esito.periodo = std::move(risultato.periodo);
+    esito.semplice = std::move(risultato.semplice);
+    esito.composto = std::move(risultato.composto);
     return esito;
 }
 

@@ -1,0 +1,47 @@
+// What one Calcola returns: the inputs as it read them, the totals, the three results as figures
+// and as the labels' texts, and, when asked for, every stretch it weighed. The labels, the
+// breakdown and the command line all read this value, never the calculation's working state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcolo/datagiorno.h"
+#include "calcolo/importo.h"
+#include "calcolo/tratto.h"
+
+namespace morvela {
+
+struct Risultato {
+    // The inputs as read.
+    TImporto versamentoiniziale;
+    TDataGiorno datainiziale;
+    TImporto montantefinale;
+    TDataGiorno datafinale;
+    double giorni = 0;
+
+    // In the order the calculation walks them, the first opened by the initial deposit; empty
+    // unless the run was asked to note them.
+    std::vector<Tratto> tratti;
+
+    // The totals.
+    TImporto capitaleversato;
+    TImporto capitalemedio;
+    TImporto basesemplice;
+
+    // The results: the doubles and the texts of Label5, Label7 and Label8.
+    double risultatoperiodo = 0;
+    double risultatosemplice = 0;
+    double risultatocomposto = 0;
+    std::string periodo;
+    std::string semplice;
+    std::string composto;
+    // The return on the average capital over the whole period, whatever its length (Label5 shows
+    // it only below 366 days).
+    std::string rendimentoCumulato;
+};
+
+// Whether a run notes its stretches: the breakdown needs them, the labels do not.
+enum class Tratti { Ignora, Annota };
+
+}  // namespace morvela
