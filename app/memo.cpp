@@ -6,12 +6,9 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-namespace {
+#include "app/rigalunga.h"
 
-// Wrapping at word boundaries costs Qt a scan of the rest of a word for every screen line the
-// word fills, quadratic in its length; past this many characters in a line the list wraps
-// anywhere instead, which costs the same for every character.
-constexpr int rigaLunga = 5000;
+namespace {
 
 bool fineRiga(QChar c)
 {

@@ -13,11 +13,9 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace {
+#include "app/rigalunga.h"
 
-// Wrapping at word boundaries costs Qt a scan of the rest of a word for every screen line the
-// word fills; with a word longer than this the view wraps anywhere, at the same cost per character.
-constexpr qsizetype parolaLunga = 5000;
+namespace {
 
 qsizetype parolaPiuLunga(const QString& testo)
 {
@@ -62,8 +60,8 @@ void entroLoSchermo(QMessageBox& scatola)
     vista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vista->setLineWrapMode(QTextEdit::FixedPixelWidth);
     vista->setLineWrapColumnOrWidth(larghezza);
-    vista->setWordWrapMode(parolaPiuLunga(testo) > parolaLunga ? QTextOption::WrapAnywhere
-                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    vista->setWordWrapMode(parolaPiuLunga(testo) > rigaLunga ? QTextOption::WrapAnywhere
+                                                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
     vista->setPlainText(testo);
     const int altezzaTesto = qCeil(vista->document()->size().height());
     // The layout gives back the label's item, which is the caller's to delete.

@@ -3,8 +3,8 @@
 #include "calcolo/avvertenze.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "calcolo/anno.h"
 #include "calcolo/dettaglio.h"
 
 namespace morvela {
@@ -82,7 +82,7 @@ std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& d, con
     if (d.giorni < 0)
         avverti(Avvertenza::Tipo::PeriodoNegativo,
                 "La data finale precede la data iniziale: i giorni del periodo sono negativi.");
-    if (std::fabs(d.giorni) < 365)
+    if (piuBreveDiUnAnno(d.giorni))
         avverti(Avvertenza::Tipo::PeriodoBreve,
                 "Il periodo è più breve di un anno: i tassi annui semplice e composto sono proiezioni su un anno, "
                 "non rendimenti ottenuti.");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "calcolo/anno.h"
 #include "calcolo/virgolamobile.h"
 #include "math387/potenzareale.h"
 
@@ -15,11 +16,11 @@ namespace {
 // The constants of the formulas: 100, 365, 1 and 1000 are integers, 36500 and 36.5 are
 // single-precision numbers (both exact).
 const TValore cento = std::int32_t{100};
-const TValore trecentosessantacinque = std::int32_t{365};
+const TValore trecentosessantacinque = std::int32_t{giorniAnno};
 const TValore uno = std::int32_t{1};
 const TValore mille = std::int32_t{1000};
-constexpr float giorniAnnoPerCento = 36500.0f;
-constexpr float giorniAnnoPerCentoMillesimi = 36.5f;
+constexpr float giorniAnnoPerCento = giorniAnno * 100.0f;
+constexpr float giorniAnnoPerCentoMillesimi = giorniAnno / 10.0f;
 
 // The first check of an amount field: empty, or the text "0" byte for byte (so "0,0" passes).
 void richiediImporto(const std::string& testo, const char* seVuoto, const char* seZero)
@@ -105,7 +106,7 @@ Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
                 .composto = valoreATesto(risultatocomposto, impostazioni),
                 .rendimentoCumulato = valoreATesto(risultatoperiodo, impostazioni)};
     tratti_.clear();
-    r.periodo = minore(giorni, TValore(std::string("366"))) ? r.rendimentoCumulato : "0";
+    r.periodo = minore(giorni, TValore(std::to_string(giorniPeriodoNonMostrato))) ? r.rendimentoCumulato : "0";
     campi.Label5 = r.periodo;
     campi.Label7 = r.semplice;
     campi.Label8 = r.composto;

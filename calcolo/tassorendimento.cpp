@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "calcolo/anno.h"
+
 namespace morvela {
 
 namespace {
@@ -151,7 +153,7 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti)
     }
 
     // u is ln(1 + r) times the farthest flow's years.
-    const long double anni = lontano / 365;
+    const long double anni = lontano / giorniAnno;
     const std::vector<long double> trovate = radici(f, cambi);
     for (const long double u : trovate) {
         const double tasso = static_cast<double>(std::expm1(u / anni) * 100);

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
+#include "calcolo/anno.h"
+#include "calcolo/cifretasso.h"
+#include "calcolo/intero64.h"
 #include "calcolo/valore.h"
 
 namespace morvela {
 
 namespace {
-
-// The rate of return is the root of an equation solved to about 17 digits; ten are all it means.
-constexpr int cifreTasso = 10;
 
 class Scrittore {
 public:
@@ -23,8 +23,7 @@ public:
     // The gain may leave TImporto's range (a final value near the top and a negative capital).
     std::string guadagno(long double scalato) const
     {
-        constexpr long double limite = 9223372036854775808.0L;
-        if (scalato >= -limite && scalato < limite) return (*this)(TImporto{static_cast<std::int64_t>(scalato)});
+        if (entroIntero64(scalato)) return (*this)(TImporto{static_cast<std::int64_t>(scalato)});
         return numero(static_cast<double>(scalato / TImporto::scala));
     }
 
@@ -58,17 +57,18 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
     const std::string versato = s(d.capitaleversato);
     const std::string medio = s(d.capitalemedio);
     const std::string giorni = s.numero(d.giorni);
-    const bool breve = d.giorni > -365 && d.giorni < 365;
-    const std::string proiezione = breve ? "Proiezione su un anno: il periodo è più breve di un anno." : "";
+    const std::string proiezione =
+        piuBreveDiUnAnno(d.giorni) ? "Proiezione su un anno: il periodo è più breve di un anno." : "";
 
     VoceRisultato periodo{"Periodo",
                           d.periodo,
                           "Il guadagno in percentuale del capitale medio, il capitale pesato per i giorni in cui è "
                           "rimasto investito.",
                           "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + d.rendimentoCumulato,
-                          d.periodo == d.rendimentoCumulato ? ""
-                                                            : "Mostrato solo per periodi più brevi di 366 giorni: "
-                                                              "vedi il rendimento cumulato."};
+                          d.periodo == d.rendimentoCumulato
+                              ? ""
+                              : "Mostrato solo per periodi più brevi di " + std::to_string(giorniPeriodoNonMostrato) +
+                                    " giorni: vedi il rendimento cumulato."};
     // With movements the factor 36500 is split: 36.5 here, ÷ 1000 in the simple base.
     const std::string trentaseiCinque = "36" + imp.separatoreDecimale + "5";
     VoceRisultato semplice{

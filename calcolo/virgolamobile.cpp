@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calcolo/errore.h"
+#include "calcolo/intero64.h"
 
 namespace morvela {
 
@@ -99,11 +100,8 @@ std::int64_t aIntero64(Esteso valore)
     // amount of a long list. The inexact flag it may raise is one the calculation ignores.
     constexpr Esteso meta = 4611686018427387904.0L;  // 2^62
     if (valore > -meta && valore < meta) return std::llrint(valore);
-    // 2^63 is exact in every floating-point format; the check comes after rounding, so a value
-    // that rounds up to 2^63 is out of range as well.
-    constexpr Esteso limite = 9223372036854775808.0L;
     const Esteso arrotondato = std::nearbyint(valore);
-    if (!(arrotondato >= -limite && arrotondato < limite)) guasto("Invalid floating point operation");
+    if (!entroIntero64(arrotondato)) guasto("Invalid floating point operation");
     return static_cast<std::int64_t>(arrotondato);
 }
 

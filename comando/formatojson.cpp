@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calcolo/cifretasso.h"
 #include "calcolo/testidettaglio.h"
 
 namespace morvela::comando {
@@ -46,10 +47,6 @@ std::string numero(double valore, int significative = 0)
                       : std::to_chars(cifre, cifre + sizeof cifre, valore);
     return {cifre, fine.ptr};
 }
-
-// The rate of return is the root of an equation, found to about 17 digits that vary with the
-// build's floating-point code; its text shows the ten it means, and so does its number.
-constexpr int cifreTasso = 10;
 
 std::string risultato(const std::string& numeroJson, const std::string& testo)
 {
