@@ -28,8 +28,6 @@ protected:
         campi.Edataf = std::move(dataf);
     }
 
-    std::string testo(double valore) const { return valoreATesto(TValore(valore), calcolo.impostazioni); }
-
     void atteseEtichette(const std::string& periodo, const std::string& semplice, const std::string& composto)
     {
         calcolo.bcalcolaClick(campi);
@@ -54,7 +52,8 @@ TEST_F(Calcola, UnAnnoSenzaMovimenti)
 TEST_F(Calcola, AnnoBisestileNascondeIlRendimentoDelPeriodo)
 {
     principale("100", "01/01/2024", "110", "01/01/2025");
-    atteseEtichette("0", testo(10.0 * 36500 / (100 * 366)), "9,97135859341414");
+    // 10 × 36500 ÷ (100 × 366) = 9.972677595628415…
+    atteseEtichette("0", "9,97267759562842", "9,97135859341414");
 }
 
 TEST_F(Calcola, DataFinalePrimaDellIniziale)

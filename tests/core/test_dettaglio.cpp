@@ -1,9 +1,10 @@
-// The breakdown: it must agree with the labels of Calcola on every field set, fail where Calcola
-// fails with the same message, show the stretches as the calculation weighs them, and add the
-// money-weighted rate and the warnings without changing a result.
+// The breakdown: the labels' figures worked out by hand or Calcola's exact message, stretches that
+// add up to the totals, and the money-weighted rate and the warnings without changing a result.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,59 +30,105 @@ Dettaglio dettaglioDi(const Campi& campi)
     return calcolaDettaglio(campi, impostazioniItaliane(), anno2026);
 }
 
-// Calcola's labels, or its message, against the breakdown's texts, or its message.
-void confronta(const Campi& campi)
-{
-    Campi perCalcola = campi;
-    Calcolo calcolo(impostazioniItaliane(), anno2026);
-    const std::string errCalcola = messaggioDi([&] { calcolo.bcalcolaClick(perCalcola); });
-    Dettaglio d;
-    const std::string errDettaglio = messaggioDi([&] { d = dettaglioDi(campi); });
-    ASSERT_EQ(errDettaglio, errCalcola);
-    if (errCalcola != "(accepted)") return;
-    EXPECT_EQ(d.periodo, perCalcola.Label5);
-    EXPECT_EQ(d.semplice, perCalcola.Label7);
-    EXPECT_EQ(d.composto, perCalcola.Label8);
-}
-
 struct CasoEtichette : Riga {
     Campi campi;
+    // The three labels' texts, worked out by hand; or the message the breakdown fails with.
+    std::vector<std::string> etichette;
+    const char* messaggio = "(accepted)";
 };
 
-class DettaglioConcordaConLeEtichette : public ::testing::TestWithParam<CasoEtichette> {};
+class DettaglioMostraLeEtichette : public ::testing::TestWithParam<CasoEtichette> {};
 
-TEST_P(DettaglioConcordaConLeEtichette, TestiOppureMessaggio)
+TEST_P(DettaglioMostraLeEtichette, TestiOppureMessaggio)
 {
-    confronta(GetParam().campi);
+    const CasoEtichette& c = GetParam();
+    Dettaglio d;
+    ASSERT_EQ(messaggioDi([&] { d = dettaglioDi(c.campi); }), c.messaggio);
+    if (c.etichette.empty()) return;
+    EXPECT_EQ((std::vector<std::string>{d.periodo, d.semplice, d.composto}), c.etichette);
 }
 
+using Etichette = std::vector<std::string>;
+// Where the period is a year of 365 days, the compound rate raises to the power 1 and repeats
+// the period's figure.
 INSTANTIATE_TEST_SUITE_P(
     Casi,
-    DettaglioConcordaConLeEtichette,
+    DettaglioMostraLeEtichette,
     ::testing::Values(
-        CasoEtichette{"UnAnno", campiDi("100", "01/01/2025", "110", "01/01/2026")},
-        CasoEtichette{"AnnoBisestile", campiDi("100", "01/01/2024", "110", "01/01/2025")},
-        CasoEtichette{"PeriodoNegativo", campiDi("100", "01/01/2026", "110", "01/01/2025")},
+        CasoEtichette{"UnAnno", campiDi("100", "01/01/2025", "110", "01/01/2026"), Etichette{"10", "10", "10"}},
+        // 366 days: no period figure; 10 × 36500 ÷ (100 × 366) = 9,972677595628415…
+        CasoEtichette{"AnnoBisestile",
+                      campiDi("100", "01/01/2024", "110", "01/01/2025"),
+                      Etichette{"0", "9,97267759562842", "9,97135859341414"}},
+        CasoEtichette{"PeriodoNegativo",
+                      campiDi("100", "01/01/2026", "110", "01/01/2025"),
+                      Etichette{"10", "-10", "-9,09090909090909"}},
+        // Average capital 49,863 + 75,2055 = 125,0685; simple base (18200 + 27450) ÷ 1000.
         CasoEtichette{"VersamentoA182Giorni",
-                      campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"})},
-        CasoEtichette{"Prelievo", campiDi("100", "01/01/2025", "75", "01/01/2026", {"-30"}, {"01/04/2025"})},
+                      campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"}),
+                      Etichette{"7,99561840111619", "7,99561883899233", "7,99561840111618"}},
+        // Average capital 24,6575 + 52,7397 = 77,3972: 5 ÷ 77,3972 × 100; 5 × 36,5 ÷ 28,25.
+        CasoEtichette{"Prelievo",
+                      campiDi("100", "01/01/2025", "75", "01/01/2026", {"-30"}, {"01/04/2025"}),
+                      Etichette{"6,46018202208865", "6,46017699115044", "6,46018202208865"}},
         CasoEtichette{
             "RigaVuotaChiudeLaLista",
-            campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70"}, {"02/07/2025", "", "01/09/2025"})},
+            campiDi("100", "01/01/2025", "160", "01/01/2026", {"50", "", "70"}, {"02/07/2025", "", "01/09/2025"}),
+            Etichette{"7,99561840111619", "7,99561883899233", "7,99561840111618"}},
+        // Taken in line order, the middle stretch runs 184 days backwards: average capital
+        // 66,5753 − 75,6164 + 150,9041 = 141,863, simple base (24300 − 27600 + 55080) ÷ 1000.
         CasoEtichette{"FuoriOrdine",
-                      campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"})},
+                      campiDi("100", "01/01/2025", "200", "01/01/2026", {"50", "30"}, {"01/09/2025", "01/03/2025"}),
+                      Etichette{"14,0981087387127", "14,0981073773658", "14,0981087387127"}},
+        // Half a year each side of noon: average capital 50 + 75, simple base 45,625.
         CasoEtichette{"GiorniFrazionari",
-                      campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025 12:00"})},
-        CasoEtichette{"DateUgualiFalliscono", campiDi("100", "01/01/2025", "110", "01/01/2025")},
-        CasoEtichette{"CapitaleZeroFallisce", campiDi("0,0", "01/01/2025", "110", "01/01/2026")},
-        CasoEtichette{"DataMovimentoMancanteFallisce", campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"})},
-        CasoEtichette{"InizialeVuotoFallisce", campiDi("", "01/01/2025", "110", "01/01/2026")},
-        CasoEtichette{"ImportoErratoFallisce", campiDi("100", "01/01/2025", "11x", "01/01/2026")},
-        CasoEtichette{"PotenzaTroppoGrandeFallisce", campiDi("100", "01/01/2025", "1000", "02/01/2025")}),
+                      campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025 12:00"}),
+                      Etichette{"8", "8", "8"}},
+        CasoEtichette{"DateUgualiFalliscono",
+                      campiDi("100", "01/01/2025", "110", "01/01/2025"),
+                      {},
+                      "Floating point division by zero"},
+        CasoEtichette{"CapitaleZeroFallisce",
+                      campiDi("0,0", "01/01/2025", "110", "01/01/2026"),
+                      {},
+                      "Floating point division by zero"},
+        CasoEtichette{"DataMovimentoMancanteFallisce",
+                      campiDi("100", "01/01/2025", "110", "01/01/2026", {"5"}),
+                      {},
+                      "'' is not a valid date and time"},
+        CasoEtichette{"InizialeVuotoFallisce",
+                      campiDi("", "01/01/2025", "110", "01/01/2026"),
+                      {},
+                      "Inserire un importo nel campo Versamento iniziale"},
+        CasoEtichette{"ImportoErratoFallisce",
+                      campiDi("100", "01/01/2025", "11x", "01/01/2026"),
+                      {},
+                      "'11x' is not a valid floating point value"},
+        CasoEtichette{"PotenzaTroppoGrandeFallisce",
+                      campiDi("100", "01/01/2025", "1000", "02/01/2025"),
+                      {},
+                      "Floating point overflow"}),
     nomeRiga);
 
-// Generated field sets, most of them calculating and many failing in every way the fields can.
-TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati)
+// Exact division of a scaled amount by 1000, rounded to the nearest ten-thousandth, ties to even.
+std::int64_t millesimiAlPari(std::int64_t scalato)
+{
+    std::int64_t quoto = scalato / 1000;
+    std::int64_t resto = scalato % 1000;
+    if (resto < 0) {
+        --quoto;
+        resto += 1000;
+    }
+    if (resto > 500 || (resto == 500 && quoto % 2 != 0)) ++quoto;
+    return quoto;
+}
+
+// Generated field sets, most of them calculating and many failing in every way the fields can. On
+// every one that calculates, the table of stretches must add up to the totals: the shares to the
+// average capital, the days to the period, the movements to the capital paid in, and (with
+// movements) the capital-days ÷ 1000 to the simple base. A stretch lost, doubled or noted with
+// other figures than the ones weighed breaks one of the sums.
+TEST(TrattiDelDettaglioACaso, SommanoAiTotaliSuMigliaiaDiCampiGenerati)
 {
     std::mt19937 caso(20261215);
     const auto scegli = [&](std::initializer_list<const char*> voci) {
@@ -99,16 +146,18 @@ TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati)
     const auto data = [&] {
         if (std::uniform_int_distribution<int>(0, 30)(caso) == 0)
             return scegli({"  /  /    ", "31/02/2025", "", "1/1"});
-        char testo[16];
+        char testo[24];
         std::snprintf(testo,
                       sizeof testo,
-                      "%02d/%02d/%04d",
+                      "%02d/%02d/%04d%s",
                       std::uniform_int_distribution<int>(1, 28)(caso),
                       std::uniform_int_distribution<int>(1, 12)(caso),
-                      std::uniform_int_distribution<int>(2015, 2030)(caso));
+                      std::uniform_int_distribution<int>(2015, 2030)(caso),
+                      std::uniform_int_distribution<int>(0, 9)(caso) ? "" : " 06:00");
         return std::string(testo);
     };
     int calcolati = 0;
+    int conMovimenti = 0;
     for (int giro = 0; giro < 3000; ++giro) {
         Campi campi = campiDi(importo(), data(), importo(), data());
         const int movimenti = std::uniform_int_distribution<int>(0, 6)(caso);
@@ -117,14 +166,30 @@ TEST(DettaglioConcordaConLeEtichetteACaso, MigliaiaDiCampiGenerati)
             campi.Mdata.push_back(data());
         }
         SCOPED_TRACE("giro " + std::to_string(giro));
-        confronta(campi);
-        if (HasFatalFailure()) return;
-        Campi copia = campi;
-        calcolati +=
-            messaggioDi([&] { Calcolo(impostazioniItaliane(), anno2026).bcalcolaClick(copia); }) == "(accepted)";
+        Dettaglio d;
+        if (messaggioDi([&] { d = dettaglioDi(campi); }) != "(accepted)") continue;
+        ++calcolati;
+        ASSERT_FALSE(d.tratti.empty());
+        std::int64_t quote = 0, numeri = 0, versato = 0;
+        double giorni = 0;
+        for (const Tratto& t : d.tratti) {
+            quote += t.quota.scalato;
+            numeri += t.numeri.scalato;
+            versato += t.movimento.scalato;
+            giorni += t.giorni;
+        }
+        EXPECT_EQ(quote, d.capitalemedio.scalato);
+        EXPECT_EQ(versato, d.capitaleversato.scalato);
+        EXPECT_EQ(d.tratti.back().capitaleMedio, d.capitalemedio);
+        EXPECT_NEAR(giorni, d.giorni, 1e-6);
+        if (d.movimenti > 0) {
+            ++conMovimenti;
+            EXPECT_EQ(millesimiAlPari(numeri), d.basesemplice.scalato);
+        }
+        if (HasFailure()) return;
     }
-    // Both kinds of outcome must be well represented for the comparison to mean something.
-    EXPECT_GT(calcolati, 500);
+    // Both kinds of outcome must be well represented for the sums to mean something.
+    EXPECT_GT(conMovimenti, 500);
     EXPECT_LT(calcolati, 2500);
 }
 

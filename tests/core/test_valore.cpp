@@ -47,11 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOperazione{"DoublePerIntero", [] { return TValore(1.1) * cento; }, TValore(110.00000000000001)},
         CasoOperazione{
             "DoubleMenoIntero", [] { return TValore(110.00000000000001) - cento; }, TValore(10.000000000000014)},
-        CasoOperazione{
-            "DoubleDivisoIntero", [] { return TValore(366.0) / TValore(std::int32_t{365}); }, TValore(366.0 / 365.0)},
+        // 366 ÷ 365 = 1.0027397260273972602…; the nearest double is 1.0027397260273973600…
+        CasoOperazione{"DoubleDivisoIntero",
+                       [] { return TValore(366.0) / TValore(std::int32_t{365}); },
+                       TValore(1.0027397260273974)},
+        // 1 ÷ 1.0027397260273973600… = 0.9972677595628414308…
         CasoOperazione{"InteroDivisoDouble",
-                       [] { return TValore(std::int32_t{1}) / TValore(366.0 / 365.0); },
-                       TValore(static_cast<double>(1.0L / (366.0 / 365.0)))},
+                       [] { return TValore(std::int32_t{1}) / TValore(1.0027397260273974); },
+                       TValore(0.9972677595628414)},
         CasoOperazione{"ImportoPiuImportoEsatto",
                        [] { return TValore(importo(1)) + TValore(importo(9223372036854775806)); },
                        TValore(importo(9223372036854775807))},
