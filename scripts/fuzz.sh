@@ -8,7 +8,8 @@ secondi=${1:-60}
 build=build-fuzz
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMORVELA_FUZZ=ON -DMORVELA_GUI=OFF -DMORVELA_BENCHMARKS=OFF -DBUILD_TESTING=OFF >/dev/null
+    -DMORVELA_FUZZ=ON -DMORVELA_GUI=OFF -DMORVELA_BENCHMARKS=OFF -DBUILD_TESTING=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 for bersaglio in importo data comandi file; do

@@ -11,7 +11,7 @@ pacchetti=("$@")
     qt6-base-dev libgl-dev fonts-liberation
     desktop-file-utils appstream dpkg-dev lintian poppler-utils
     xvfb xauth dbus at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev ccache
+    clang libclang-rt-14-dev clang-format ccache
 )
 
 mancanti=()
