@@ -511,19 +511,9 @@ private slots:
         finestra->bcalcolaClick();
         QCOMPARE(chiudi.testi(), QStringList{});
 
-        morvela::Calcolo calcolo(impostazioniItaliane());
-        morvela::Campi campi;
-        campi.Einiziale = "100";
-        campi.Edatai = "01/01/2025";
-        campi.Efinale = "160";
-        campi.Edataf = "01/01/2026";
-        campi.Mmovimento = {"50"};
-        campi.Mdata = {dataConOra.toStdString()};
-        calcolo.bcalcolaClick(campi);
-        QCOMPARE(etichette(),
-                 (QStringList{QString::fromStdString(campi.Label5),
-                              QString::fromStdString(campi.Label7),
-                              QString::fromStdString(campi.Label8)}));
+        // The movement at noon splits the year in two halves of 182,5 days: average capital
+        // 50 + 75 = 125, a gain of 10, so 8 % all three.
+        QCOMPARE(etichette(), (QStringList{"8", "8", "8"}));
     }
 
     void memoLungoImportoUnaRiga()
