@@ -22,13 +22,11 @@ std::vector<std::string> righe(std::string_view testo)
     return risultato;
 }
 
-void esegui(void (morvela::Calcolo::*comando)(morvela::Campi&),
-            morvela::Calcolo& calcolo,
-            morvela::Campi& campi,
-            const std::vector<std::string>& testiLetti)
+template <class Comando>
+void esegui(Comando comando, const std::vector<std::string>& testiLetti)
 {
     try {
-        (calcolo.*comando)(campi);
+        comando();
     } catch (const morvela::Errore& e) {
         morvela::fuzz::richiediMessaggioNoto(e.messaggio(), testiLetti);
     }
@@ -55,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     std::vector<std::string> testiLetti = testi;
     testiLetti.push_back(morvela::dataVuota);
     testiLetti.emplace_back();  // a date line missing from the list reads empty
-    esegui(&morvela::Calcolo::BInserisciClick, calcolo, campi, testiLetti);
-    esegui(&morvela::Calcolo::bcalcolaClick, calcolo, campi, testiLetti);
+    esegui([&] { calcolo.BInserisciClick(campi); }, testiLetti);
+    esegui([&] { calcolo.bcalcolaClick(campi); }, testiLetti);
     for (const std::string* etichetta : {&campi.Label5, &campi.Label7, &campi.Label8}) {
         if (etichetta->find_first_of("nN") != std::string::npos)
             morvela::fuzz::guasto("not a number in a label", *etichetta);
