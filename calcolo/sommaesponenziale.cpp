@@ -18,6 +18,21 @@ int segno(long double x)
     return (x > 0) - (x < 0);
 }
 
+// Sign changes of a sequence, zeros skipped.
+template <typename Iter>
+std::size_t cambi(Iter inizio, Iter fine)
+{
+    std::size_t n = 0;
+    int prima = 0;
+    for (; inizio != fine; ++inizio) {
+        const int s = segno(*inizio);
+        if (s == 0) continue;
+        n += prima != 0 && s != prima;
+        prima = s;
+    }
+    return n;
+}
+
 // The sign of a value, or 0 where it is within its rounding of zero.
 int segnoCerto(const SommaEsponenziale::Valore& v)
 {
@@ -58,6 +73,7 @@ SommaEsponenziale::SommaEsponenziale(const std::vector<long double>& giorni,
         if (!giorni_.empty()) passi_.push_back((giorni[i] - giorni_.back()) / 365);
         giorni_.push_back(giorni[i]);
         coefficienti_.push_back(coefficienti[i]);
+        moduliTotali_ += std::fabs(coefficienti[i]);
     }
 }
 
@@ -83,22 +99,45 @@ SommaEsponenziale::Valore SommaEsponenziale::operator()(long double x) const
                 fattore = std::exp((avanti ? -x : x) * passo);
             }
             peso *= fattore;
-            if (peso == 0) break;
+            // The terms left weigh less than the smallest normal number each: what they could
+            // add goes into the error bound, and the slow subnormal products are skipped.
+            if (peso < LDBL_MIN) {
+                v.errore = LDBL_MIN * moduliTotali_;
+                break;
+            }
         }
         v.somma += coefficienti_[i] * peso;
         moduli += std::fabs(coefficienti_[i]) * peso;
     }
     // Each weight carries the rounding of the products before it, and the sum its own.
-    v.errore = 2 * static_cast<long double>(n + 2) * LDBL_EPSILON * moduli;
+    v.errore += 2 * static_cast<long double>(n + 2) * LDBL_EPSILON * moduli;
     return v;
 }
 
 std::size_t SommaEsponenziale::cambiDiSegno() const
 {
-    std::size_t cambi = 0;
-    for (std::size_t i = 1; i < coefficienti_.size(); ++i)
-        cambi += segno(coefficienti_[i]) != segno(coefficienti_[i - 1]);
-    return cambi;
+    return cambi(coefficienti_.begin(), coefficienti_.end());
+}
+
+std::size_t SommaEsponenziale::cambiSopraZero() const
+{
+    std::vector<long double> somme;
+    long double somma = 0;
+    for (const long double a : coefficienti_) somme.push_back(somma += a);
+    return cambi(somme.begin(), somme.end());
+}
+
+std::size_t SommaEsponenziale::cambiSottoZero() const
+{
+    std::vector<long double> somme;
+    long double somma = 0;
+    for (auto a = coefficienti_.rbegin(); a != coefficienti_.rend(); ++a) somme.push_back(somma += *a);
+    return cambi(somme.begin(), somme.end());
+}
+
+bool SommaEsponenziale::unoPerParte() const
+{
+    return cambiSopraZero() <= 1 && cambiSottoZero() <= 1 && (*this)(0).somma != 0;
 }
 
 long double SommaEsponenziale::zeriA() const
@@ -137,10 +176,15 @@ SommaEsponenziale SommaEsponenziale::derivataConUnCambioInMeno() const
     return SommaEsponenziale(giorni_, derivati);
 }
 
-std::vector<Zero> zeriDi(const SommaEsponenziale& f)
+std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f, std::size_t limite)
 {
     std::vector<SommaEsponenziale> livelli{f};
-    while (livelli.back().cambiDiSegno() > 0) livelli.push_back(livelli.back().derivataConUnCambioInMeno());
+    std::size_t termini = f.termini();
+    while (!livelli.back().unoPerParte()) {
+        termini += f.termini();
+        if (termini > limite) return std::nullopt;
+        livelli.push_back(livelli.back().derivataConUnCambioInMeno());
+    }
     long double da = 0;
     long double a = 0;
     for (const SommaEsponenziale& livello : livelli) {
@@ -148,7 +192,7 @@ std::vector<Zero> zeriDi(const SommaEsponenziale& f)
         a = std::max(a, livello.zeriA());
     }
 
-    std::vector<Zero> zeri;  // of the last level: none, its coefficients all have one sign
+    std::vector<Zero> zeri = zeriTraIPunti(livelli.back(), {da, 0, a});
     for (std::size_t k = livelli.size() - 1; k-- > 0;) {
         const SommaEsponenziale& h = livelli[k];
         std::vector<long double> bordi{da};

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace morvela {
@@ -25,6 +26,13 @@ public:
 
     std::size_t termini() const { return coefficienti_.size(); }
     std::size_t cambiDiSegno() const;
+    // Bounds on the zeros above and below x = 0: the sign changes of the running sums from the
+    // first term and from the last (tassorendimento.cpp says why).
+    std::size_t cambiSopraZero() const;
+    std::size_t cambiSottoZero() const;
+    // At most one zero each side of x = 0, which is not one: the values at 0 and at the ends say
+    // where they are.
+    bool unoPerParte() const;
     // Beyond these the first (above) or the last term (below) outweighs all the others together.
     long double zeriDa() const;
     long double zeriA() const;
@@ -38,6 +46,7 @@ private:
     std::vector<long double> giorni_;
     std::vector<long double> coefficienti_;
     std::vector<long double> passi_;  // years from each term to the next
+    long double moduliTotali_ = 0;    // Σ |a|
 };
 
 struct Zero {
@@ -45,11 +54,12 @@ struct Zero {
     int molteplicita = 1;
 };
 
-// Every real zero, lowest first. The derivatives above, taken until no sign change is left, have
-// zeros that cut the line into pieces where the level before is monotone: each piece holds at
-// most one zero, found by bracketing, and a zero of the derivative where the level before is
-// zero within its rounding is a multiple zero. The cost grows with the sign changes times the terms.
-std::vector<Zero> zeriDi(const SommaEsponenziale& f);
+// Every real zero, lowest first, or nothing if that takes more than `limite` terms of derivatives.
+// The derivatives below, taken until one has at most one zero a side, have zeros that cut the line
+// into pieces where the level before is monotone: each piece holds at most one zero, found by
+// bracketing, and a zero of the derivative where the level before is zero within its rounding
+// is a multiple zero.
+std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f, std::size_t limite);
 
 // The zeros found where f changes sign between consecutive points, each taken as simple.
 std::vector<Zero> zeriTraIPunti(const SommaEsponenziale& f, const std::vector<long double>& punti);

@@ -21,9 +21,12 @@ namespace morvela {
 
 namespace {
 
-// Isolating every zero costs about the sign changes times the flows in passes: beyond this the
-// scan takes over.
-constexpr double limiteIsolamento = 2e6;
+// Isolating every zero keeps a derivative of the flows for each sign change it must remove;
+// beyond this many terms in all (a few passes per term, some megabytes) the scan takes over.
+constexpr std::size_t limiteIsolamento = 500'000;
+
+// A rate means ten digits: one that would show as −100 % cannot be told from it.
+constexpr double menoCento = -100 * (1 - 5e-11);
 
 // Flows on the same day are one flow; flows of zero say nothing about the rate.
 std::vector<Flusso> riuniti(std::vector<Flusso> flussi)
@@ -39,21 +42,6 @@ std::vector<Flusso> riuniti(std::vector<Flusso> flussi)
     }
     std::erase_if(uniti, [](const Flusso& f) { return f.importo == 0; });
     return uniti;
-}
-
-// Sign changes of a sequence, zeros skipped.
-template <typename Iter>
-std::size_t cambiDiSegno(Iter inizio, Iter fine)
-{
-    std::size_t cambi = 0;
-    int prima = 0;
-    for (; inizio != fine; ++inizio) {
-        const int s = (*inizio > 0) - (*inizio < 0);
-        if (s == 0) continue;
-        cambi += prima != 0 && s != prima;
-        prima = s;
-    }
-    return cambi;
 }
 
 // The scan's points: 0, and a grid dense near it and sparser towards the ends (x = sinh of an even
@@ -78,46 +66,39 @@ std::vector<long double> puntiDiRicerca(long double da, long double a, std::size
 TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti)
 {
     TassoRendimento esito;
-    const std::vector<Flusso> flussi = riuniti(std::move(tutti));
     std::vector<long double> giorni;
     std::vector<long double> importi;
-    for (const Flusso& f : flussi) {
+    for (const Flusso& f : riuniti(std::move(tutti))) {
         giorni.push_back(f.giorni);
         importi.push_back(f.importo);
     }
-    if (cambiDiSegno(importi.begin(), importi.end()) == 0) {
+    const SommaEsponenziale f(giorni, importi);
+    if (f.cambiDiSegno() == 0) {
         esito.motivo = "i flussi non cambiano mai segno, nessun tasso li azzera";
         return esito;
     }
 
-    std::vector<long double> somme(importi.size());
-    long double totale = 0;
-    for (std::size_t i = 0; i < importi.size(); ++i) somme[i] = totale += importi[i];
-    const std::size_t sopraZero = cambiDiSegno(somme.begin(), somme.end());
-    long double dallUltimo = 0;
-    for (std::size_t i = importi.size(); i-- > 0;) somme[i] = dallUltimo += importi[i];
-    const std::size_t sottoZero = cambiDiSegno(somme.rbegin(), somme.rend());
-
-    const SommaEsponenziale f(giorni, importi);
     const long double da = f.zeriDa();
     const long double a = f.zeriA();
     std::vector<Zero> zeri;
     bool completo = true;
-    const bool unoPerParte = sopraZero <= 1 && sottoZero <= 1 && totale != 0;
-    if (!unoPerParte && static_cast<double>(f.cambiDiSegno()) * static_cast<double>(f.termini()) <= limiteIsolamento) {
-        zeri = zeriDi(f);
+    if (f.unoPerParte()) {
+        zeri = zeriTraIPunti(f, {da, 0, a});
+    } else if (auto isolati = zeriDi(f, limiteIsolamento)) {
+        zeri = std::move(*isolati);
     } else {
-        zeri = zeriTraIPunti(f, unoPerParte ? std::vector<long double>{da, 0, a} : puntiDiRicerca(da, a, f.termini()));
+        zeri = zeriTraIPunti(f, puntiDiRicerca(da, a, f.termini()));
         const auto sopra = std::count_if(zeri.begin(), zeri.end(), [](const Zero& z) { return z.x > 0; });
         const auto sotto = std::count_if(zeri.begin(), zeri.end(), [](const Zero& z) { return z.x < 0; });
-        completo = static_cast<std::size_t>(sopra) == sopraZero && static_cast<std::size_t>(sotto) == sottoZero;
+        completo = static_cast<std::size_t>(sopra) == f.cambiSopraZero() &&
+                   static_cast<std::size_t>(sotto) == f.cambiSottoZero();
     }
 
     for (const Zero& z : zeri) {
         const double tasso = static_cast<double>(std::expm1(z.x) * 100);
         if (!std::isfinite(tasso)) {
             ++esito.oltreMassimo;
-        } else if (tasso <= -100) {
+        } else if (tasso <= menoCento) {
             ++esito.oltreMinimo;
         } else {
             esito.tassi.push_back(tasso);

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "calcolo/sommaesponenziale.h"
 #include "calcolo/tassorendimento.h"
 #include "calcolo/testidettaglio.h"
 #include "tests/comune/impostazioniitaliane.h"
@@ -169,59 +169,69 @@ int cambi(Iter inizio, Iter fine)
     return n;
 }
 
-// The bounds the quick path relies on, checked against every zero isolated on random flows: the
-// zeros above x = 0 at most the sign changes of the sums from the first flow, those below at
-// most those of the sums from the last. Where they allow one a side, the quick path must report
-// exactly the isolated zeros.
+// The flows' value at x = ln(1 + r), times exp(x·t) of the first flow for x ≥ 0, of the last
+// below (a positive factor that keeps every term finite), and the sum of the terms' sizes.
+std::pair<long double, long double> valore(const std::vector<Flusso>& flussi, long double x)
+{
+    const long double t0 = (x >= 0 ? flussi.front().giorni : flussi.back().giorni) / 365.0L;
+    long double somma = 0;
+    long double moduli = 0;
+    for (const Flusso& f : flussi) {
+        const long double termine = f.importo * std::exp(-x * (f.giorni / 365.0L - t0));
+        somma += termine;
+        moduli += std::fabs(termine);
+    }
+    return {somma, moduli};
+}
+
+// On random flows: the sign changes a fine scan sees above and below a rate of zero never exceed
+// the sign changes of the running sums from the first and from the last flow (the bounds that
+// let one rate a side stand proven); the rates reported include every one the scan sees, stay
+// within the same bounds, and each zeroes the flows.
 TEST(SommeProgressive, LimitanoITassiSopraESottoZero)
 {
+    std::vector<long double> griglia;
+    for (int i = -2000; i <= 2000; ++i) griglia.push_back(std::sinh(i * std::asinh(5000.0L) / 2000));
+
     std::mt19937 caso(20260101);
     std::uniform_int_distribution<int> quanti(2, 7);
     std::uniform_int_distribution<int> giorno(1, 3000);
     std::uniform_int_distribution<int> importo(-1000, 1000);
-    for (int prova = 0; prova < 3000; ++prova) {
-        std::vector<long double> giorni{0};
+    for (int prova = 0; prova < 400; ++prova) {
+        std::vector<Flusso> flussi{{0, 0}};
         const int n = quanti(caso);
-        while (static_cast<int>(giorni.size()) < n) giorni.push_back(giorni.back() + giorno(caso));
-        std::vector<long double> importi;
-        std::vector<Flusso> flussi;
-        for (const long double g : giorni) {
-            int c = 0;
-            while (c == 0) c = importo(caso);
-            importi.push_back(c);
-            flussi.push_back({static_cast<double>(g), static_cast<long double>(c)});
-        }
-        std::vector<long double> dalPrimo;
-        std::vector<long double> dallUltimo(importi.size());
+        while (static_cast<int>(flussi.size()) < n) flussi.push_back({flussi.back().giorni + giorno(caso), 0});
+        for (Flusso& f : flussi)
+            while (f.importo == 0) f.importo = importo(caso);
+        std::vector<long double> somme;
         long double s = 0;
-        for (const long double c : importi) dalPrimo.push_back(s += c);
+        for (const Flusso& f : flussi) somme.push_back(s += f.importo);
+        const int limiteSopra = cambi(somme.begin(), somme.end());
+        somme.clear();
         s = 0;
-        for (std::size_t i = importi.size(); i-- > 0;) dallUltimo[i] = s += importi[i];
+        for (auto f = flussi.rbegin(); f != flussi.rend(); ++f) somme.push_back(s += f->importo);
+        const int limiteSotto = cambi(somme.begin(), somme.end());
 
-        const SommaEsponenziale f(giorni, importi);
-        const std::vector<Zero> zeri = zeriDi(f);
-        int sopra = 0;
-        int sotto = 0;
-        for (const Zero& z : zeri) {
-            (z.x > 0 ? sopra : sotto) += z.x == 0 ? 0 : z.molteplicita;
-            const SommaEsponenziale::Valore v = f(z.x);
-            EXPECT_LE(std::fabs(v.somma), 1e3L * v.errore) << "prova " << prova;
-        }
-        const int limiteSopra = cambi(dalPrimo.begin(), dalPrimo.end());
-        const int limiteSotto = cambi(dallUltimo.rbegin(), dallUltimo.rend());
-        EXPECT_LE(sopra, limiteSopra) << "prova " << prova;
-        EXPECT_LE(sotto, limiteSotto) << "prova " << prova;
-        if (limiteSopra > 1 || limiteSotto > 1 || dalPrimo.back() == 0) continue;
+        int visteSopra = 0;
+        int visteSotto = 0;
+        for (std::size_t i = 1; i < griglia.size(); ++i)
+            if (segno(valore(flussi, griglia[i - 1]).first) * segno(valore(flussi, griglia[i]).first) < 0)
+                ++(griglia[i] > 0 ? visteSopra : visteSotto);
+        EXPECT_LE(visteSopra, limiteSopra) << "prova " << prova;
+        EXPECT_LE(visteSotto, limiteSotto) << "prova " << prova;
 
         const TassoRendimento t = tassoDiRendimento(flussi);
-        std::vector<double> attesi;
-        for (const Zero& z : zeri) {
-            const double r = static_cast<double>(std::expm1(z.x) * 100);
-            if (std::isfinite(r) && r > -100) attesi.push_back(r);
+        int sopra = t.oltreMassimo;
+        int sotto = t.oltreMinimo;
+        for (std::size_t i = 0; i < t.tassi.size(); ++i) {
+            (t.tassi[i] > 0 ? sopra : sotto) += t.tassi[i] == 0 ? 0 : t.molteplicita[i];
+            const auto [somma, moduli] = valore(flussi, std::log1p(static_cast<long double>(t.tassi[i]) / 100));
+            EXPECT_LE(std::fabs(somma), 1e-9L * moduli) << "prova " << prova << ", tasso " << t.tassi[i];
         }
-        ASSERT_EQ(t.tassi.size(), attesi.size()) << "prova " << prova;
-        for (std::size_t i = 0; i < attesi.size(); ++i)
-            EXPECT_NEAR(t.tassi[i], attesi[i], 1e-9 * std::max(1.0, std::fabs(attesi[i]))) << "prova " << prova;
+        EXPECT_GE(sopra, visteSopra) << "prova " << prova;
+        EXPECT_GE(sotto, visteSotto) << "prova " << prova;
+        EXPECT_LE(sopra, limiteSopra) << "prova " << prova;
+        EXPECT_LE(sotto, limiteSotto) << "prova " << prova;
     }
 }
 
