@@ -82,9 +82,7 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti)
     const long double a = f.zeriA();
     std::vector<Zero> zeri;
     bool completo = true;
-    if (f.unoPerParte()) {
-        zeri = zeriTraIPunti(f, {da, 0, a});
-    } else if (auto isolati = zeriDi(f, limiteIsolamento)) {
+    if (auto isolati = zeriDi(f, limiteIsolamento)) {
         zeri = std::move(*isolati);
     } else {
         zeri = zeriTraIPunti(f, puntiDiRicerca(da, a, f.termini()));
