@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calcolo/sommaesponenziale.h"
 
@@ -93,8 +94,9 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti)
     }
 
     for (const Zero& z : zeri) {
-        const double tasso = static_cast<double>(std::expm1(z.x) * 100);
-        if (!std::isfinite(tasso)) {
+        const long double percento = std::expm1(z.x) * 100;
+        const double tasso = static_cast<double>(std::min<long double>(percento, std::numeric_limits<double>::max()));
+        if (percento > std::numeric_limits<double>::max()) {
             ++esito.oltreMassimo;
         } else if (tasso <= menoCento) {
             ++esito.oltreMinimo;
