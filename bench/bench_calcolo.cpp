@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calcolo/calcolo.h"
 #include "calcolo/dettaglio.h"
@@ -63,6 +64,20 @@ void BM_Dettaglio(benchmark::State& state)
 }
 
 BENCHMARK(BM_Dettaglio)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// The rate of return alone, on the flows of campiConMovimenti seen from the investor: the
+// initial deposit, the movements and the final value 9496 days later.
+void BM_TassoRendimento(benchmark::State& state)
+{
+    const auto quanti = static_cast<int>(state.range(0));
+    std::vector<morvela::Flusso> flussi{{0, -10000.0L}};
+    for (int i = 0; i < quanti; ++i) flussi.push_back({static_cast<double>(i % 9000), i % 2 == 0 ? -25.5L : 25.5L});
+    flussi.push_back({9496, 25000.5L});
+    for (auto _ : state) benchmark::DoNotOptimize(morvela::tassoDiRendimento(flussi));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_TassoRendimento)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 
 // The floor to compare Calcola with: the same texts read by a bare strtod and sscanf, with no
 // check, rounding or arithmetic. Calcola should stay within twice this time per movement.

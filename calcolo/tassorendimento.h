@@ -15,17 +15,22 @@ struct Flusso {
 
 struct TassoRendimento {
     enum class Esito {
-        Definito,      // one rate: tassi holds it
-        PiuSoluzioni,  // several rates zero the flows: tassi holds them all, lowest first
-        NonDefinito,   // no rate zeroes the flows: motivo says why
+        Definito,      // proven to be one rate, simple and representable: tassi holds it
+        PiuSoluzioni,  // every rate is listed, and they are more than one or one is multiple
+        Incompleto,    // the rates in tassi were found, but more cannot be excluded
+        NonDefinito,   // no rate can zero the flows: motivo says why
     };
     Esito esito = Esito::NonDefinito;
-    std::vector<double> tassi;  // annual rates in percent
-    const char* motivo = "";    // for NonDefinito, a short Italian sentence
+    std::vector<double> tassi;      // annual rates in percent, lowest first
+    std::vector<int> molteplicita;  // of each rate: 2 where the flows' value touches zero without crossing it
+    int oltreMassimo = 0;           // rates too large for a double
+    int oltreMinimo = 0;            // rates too close to −100 % to tell from it
+    const char* motivo = "";        // for NonDefinito, a short Italian sentence
 };
 
-// Solves by bracketing only: the number of sign changes of the time-ordered flows bounds the
-// number of rates, so the rate axis is scanned for brackets when there is more than one.
+// Every rate of the flows, with what can be proven about them: the running sums of the flows
+// bound the rates above and below zero, and where those bounds leave room for more than one
+// rate on a side every zero is isolated (see sommaesponenziale.h).
 TassoRendimento tassoDiRendimento(std::vector<Flusso> flussi);
 
 }  // namespace morvela

@@ -3,6 +3,8 @@
 #include "calcolo/testidettaglio.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "calcolo/anno.h"
 #include "calcolo/cifretasso.h"
@@ -137,17 +139,40 @@ std::vector<std::string> RigheTratti::operator[](std::size_t i) const
 
 std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni)
 {
-    switch (tasso.esito) {
-        case TassoRendimento::Esito::Definito: return realeATesto(tasso.tassi.front(), cifreTasso, impostazioni);
-        case TassoRendimento::Esito::PiuSoluzioni: {
-            std::string testo = "più soluzioni: ";
-            for (std::size_t i = 0; i < tasso.tassi.size(); ++i)
-                testo += (i ? " %; " : "") + realeATesto(tasso.tassi[i], cifreTasso, impostazioni);
-            return testo + " %";
-        }
-        case TassoRendimento::Esito::NonDefinito: break;
+    using Esito = TassoRendimento::Esito;
+    if (tasso.esito == Esito::Definito) return realeATesto(tasso.tassi.front(), cifreTasso, impostazioni);
+    if (tasso.esito == Esito::NonDefinito) return std::string("non definito: ") + tasso.motivo;
+
+    std::vector<std::string> parti;
+    for (std::size_t i = 0; i < tasso.tassi.size(); ++i) {
+        const int m = tasso.molteplicita[i];
+        parti.push_back(realeATesto(tasso.tassi[i], cifreTasso, impostazioni) + " %" +
+                        (m == 2   ? " (doppio)"
+                         : m == 3 ? " (triplo)"
+                         : m > 3  ? " (multiplo)"
+                                  : ""));
     }
-    return std::string("non definito: ") + tasso.motivo;
+    const auto oltre = [&](int quanti, const std::string& uno, const std::string& piu) {
+        if (quanti == 1) parti.push_back(uno);
+        if (quanti > 1) parti.push_back(std::to_string(quanti) + piu);
+    };
+    oltre(tasso.oltreMassimo,
+          "un tasso troppo grande per essere rappresentato",
+          " tassi troppo grandi per essere rappresentati");
+    oltre(tasso.oltreMinimo,
+          "un tasso troppo vicino a −100 % per essere distinto",
+          " tassi troppo vicini a −100 % per essere distinti");
+    std::string elenco;
+    for (const std::string& p : parti) elenco += (elenco.empty() ? "" : "; ") + p;
+
+    if (tasso.esito == Esito::Incompleto) {
+        if (parti.empty()) return "nessun tasso trovato, ma non si può escludere che ne esistano";
+        return (parti.size() == 1 ? "trovato: " : "trovati: ") + elenco + "; altri tassi non si possono escludere";
+    }
+    if (parti.size() > 1) return "più soluzioni: " + elenco;
+    if (!tasso.tassi.empty())
+        return "un solo tasso, " + elenco + ", dove il valore dei flussi si annulla insieme alla sua pendenza";
+    return elenco;
 }
 
 TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni)

@@ -51,7 +51,9 @@ struct TestiDettaglio {
 
 TestiDettaglio testiDettaglio(const Dettaglio& dettaglio, const Impostazioni& impostazioni);
 
-// The money-weighted rate in words: "50", "più soluzioni: 10 %; 20 %" or "non definito: <why>".
+// The money-weighted rate in words: a bare number only where it is proven the one rate, else
+// every rate found ("più soluzioni: 10 %; 20 %"), with a word on a double rate, on rates out of
+// range and on rates that cannot be excluded, or "non definito: <why>" where none can exist.
 std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni);
 
 // The whole breakdown as a sheet: titled sections of caption/value rows, the stretch table and the

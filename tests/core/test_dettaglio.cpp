@@ -267,6 +267,14 @@ TEST(TassoDiRendimento, DueTassiQuandoIFlussiCambianoSegnoDueVolte)
     EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, impostazioniItaliane()), "più soluzioni: 10 %; 20 %");
 }
 
+TEST(TassoDiRendimento, TassoDoppioDaiCampi)
+{
+    // −100, +220, −121: −(1 − 1,1·v)², one rate of 10 % where the value only touches zero.
+    const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2021", "-121", "01/01/2023", {"-220"}, {"01/01/2022"}));
+    EXPECT_EQ(testoTassoRendimento(d.tassoRendimento, impostazioniItaliane()),
+              "un solo tasso, 10 % (doppio), dove il valore dei flussi si annulla insieme alla sua pendenza");
+}
+
 struct CasoTasso : Riga {
     std::vector<Flusso> flussi;
     TassoRendimento::Esito esito;
