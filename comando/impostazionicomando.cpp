@@ -1,4 +1,5 @@
-// The same mapping as the window's: localeqt turns a QLocale into the calculation's settings.
+// The same mapping as the window's: localeqt turns the environment, or a named QLocale, into the
+// calculation's settings.
 #include "comando/impostazionicomando.h"
 
 #include <QLocale>
@@ -10,10 +11,11 @@ namespace morvela::comando {
 
 Impostazioni impostazioniComando(const std::optional<std::string>& nome)
 {
-    if (!nome) return impostazioniDaLocale(QLocale::system());
+    if (!nome) return impostazioniDellAmbiente();
     const QLocale locale(QString::fromStdString(*nome));
-    // Qt falls back to C for a name it cannot place.
-    if (locale.language() == QLocale::C && *nome != "C" && *nome != "POSIX")
+    // Qt falls back to C for a name it cannot place; "C.UTF-8" is C by its own name.
+    const std::string base = nome->substr(0, nome->find_first_of(".@"));
+    if (locale.language() == QLocale::C && base != "C" && base != "POSIX")
         throw ErroreUso("locale sconosciuto: '" + *nome + "'");
     return impostazioniDaLocale(locale);
 }
