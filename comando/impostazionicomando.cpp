@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "comando/opzioni.h"
+#include "comando/testoterminale.h"
 #include "localeqt/impostazionilocali.h"
 
 namespace morvela::comando {
@@ -16,7 +17,7 @@ Impostazioni impostazioniComando(const std::optional<std::string>& nome)
     // Qt falls back to C for a name it cannot place; "C.UTF-8" is C by its own name.
     const std::string base = nome->substr(0, nome->find_first_of(".@"));
     if (locale.language() == QLocale::C && base != "C" && base != "POSIX")
-        throw ErroreUso("locale sconosciuto: '" + *nome + "'");
+        throw ErroreUso("locale sconosciuto: '" + accorcia(*nome) + "'");
     return impostazioniDaLocale(locale);
 }
 

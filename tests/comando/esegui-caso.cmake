@@ -18,9 +18,21 @@ set(ingresso)
 if(INGRESSO)
     set(ingresso INPUT_FILE ${CARTELLA}/${INGRESSO})
 endif()
+# Standard output to a file, such as /dev/full, instead of the comparison.
+set(uscitaSu OUTPUT_VARIABLE uscita)
+if(SCRIVE_SU)
+    set(uscitaSu OUTPUT_FILE ${SCRIVE_SU})
+endif()
 execute_process(COMMAND ${PROGRAMMA} ${ARGOMENTI}
-    WORKING_DIRECTORY ${CARTELLA} ${ingresso}
-    OUTPUT_VARIABLE uscita ERROR_VARIABLE errori RESULT_VARIABLE stato)
+    WORKING_DIRECTORY ${CARTELLA} ${ingresso} ${uscitaSu}
+    ERROR_VARIABLE errori RESULT_VARIABLE stato)
+# Only the start of a long output, such as the help's, when the row gives just that.
+if(DEFINED USCITA_INIZIO)
+    string(FIND "${uscita}" "${USCITA_INIZIO}" posizione)
+    if(posizione EQUAL 0)
+        set(uscita "${USCITA}")
+    endif()
+endif()
 
 set(diversi)
 foreach(parte uscita errori stato)
