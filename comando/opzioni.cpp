@@ -77,11 +77,12 @@ std::string testoAiuto()
            "  --locale NOME      numeri e date nel formato del locale NOME (per esempio it_IT);\n"
            "                     senza, i numeri seguono LC_NUMERIC e le date LC_TIME\n"
            "                     (LC_ALL prima di entrambe, LANG se mancano)\n"
+           "  --                 gli argomenti seguenti sono FILE, anche se iniziano con -\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
            "  -V, --version      mostra la versione ed esce\n"
            "\n"
-           "Stato d'uscita: 0 se ogni file è stato calcolato, 1 se qualche file non lo è stato,\n"
-           "2 se la riga di comando è errata.\n";
+           "Stato d'uscita: 0 se ogni file è stato calcolato, 1 se qualche file non lo è stato\n"
+           "o l'uscita non si è potuta scrivere, 2 se la riga di comando è errata.\n";
 }
 
 std::string testoVersione()
