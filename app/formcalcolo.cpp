@@ -34,7 +34,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     connect(ui->Binforma, &QPushButton::clicked, this, &TFormcalcolo::BinformaClick);
     connect(ui->Besci, &QPushButton::clicked, this, &QWidget::close);
 
-    applicaImpostazioni(impostazioniFisse.value_or(impostazioniDaLocale(QLocale::system())));
+    applicaImpostazioni(impostazioniFisse.value_or(impostazioniDellAmbiente()));
     Informa = new TInforma(this);
     aperturaDettaglio = new TAperturaDettaglio(
         this,
@@ -122,7 +122,7 @@ void TFormcalcolo::BinformaClick()
 void TFormcalcolo::changeEvent(QEvent* evento)
 {
     if (evento->type() == QEvent::LocaleChange && impostazioniDelSistema)
-        applicaImpostazioni(impostazioniDaLocale(QLocale::system()));
+        applicaImpostazioni(impostazioniDellAmbiente());
     QWidget::changeEvent(evento);
 }
 

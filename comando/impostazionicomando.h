@@ -10,8 +10,8 @@
 namespace morvela::comando {
 
 // Without a name, the environment's (LC_ALL, then LC_NUMERIC for numbers and LC_TIME for dates,
-// then LANG). A name is read by Qt's own locale data, so "it_IT" needs no system locale; a name
-// Qt does not know throws ErroreUso ("C" and "POSIX" are the defaults).
+// then LANG; never LC_MESSAGES). A name is read by Qt's own locale data, so "it_IT" needs no
+// system locale; a name Qt does not know throws ErroreUso ("C" and "POSIX" are the defaults).
 Impostazioni impostazioniComando(const std::optional<std::string>& nome);
 
 }  // namespace morvela::comando

@@ -39,8 +39,14 @@ public:
     // as the window does. Throws ErroreRiga when it refuses a last line without a line end.
     Campi fine();
 
+    // The longest line read, in bytes: far past any cash flow, and a bound on the memory a file
+    // with no line end (a device, a binary) can take before it is refused.
+    static constexpr std::size_t massimoByteRiga = std::size_t{1} << 20;
+
 private:
     void riga(std::string_view testo);
+    // Refuses the line being read once it holds `byte` bytes, too many; `coda` is its latest part.
+    void controllaLunghezza(std::size_t byte, std::string_view coda) const;
 
     Campi campi_;
     std::string inSospeso_;   // the start of a line whose end has not arrived yet

@@ -1,6 +1,8 @@
-// Options are long only, as the window's users type few of them and scripts read long ones best.
+// Options are long, as the window's users type few of them and scripts read long ones best; only
+// help and version have the short forms every program answers to.
 #include "comando/opzioni.h"
 
+#include "comando/testoterminale.h"
 #include "versione/versione.h"
 
 namespace morvela::comando {
@@ -11,7 +13,7 @@ TipoFormato formatoDi(const std::string& nome)
 {
     if (nome == "csv") return TipoFormato::Csv;
     if (nome == "json") return TipoFormato::Json;
-    throw ErroreUso("formato sconosciuto: '" + nome + "' (csv o json)");
+    throw ErroreUso("formato sconosciuto: '" + accorcia(nome) + "' (csv o json)");
 }
 
 }  // namespace
@@ -40,9 +42,9 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
         };
         if (argomento == "--")
             soloFile = true;
-        else if (nome == "--help")
+        else if (nome == "--help" || nome == "-h")
             senzaValore(opzioni.aiuto);
-        else if (nome == "--version")
+        else if (nome == "--version" || nome == "-V")
             senzaValore(opzioni.versione);
         else if (nome == "--dettaglio")
             senzaValore(opzioni.dettaglio);
@@ -51,7 +53,7 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
         else if (nome == "--locale")
             opzioni.locale = valore();
         else
-            throw ErroreUso("opzione sconosciuta: " + nome);
+            throw ErroreUso("opzione sconosciuta: " + accorcia(nome));
     }
     if (opzioni.file.empty()) opzioni.file.push_back("-");
     return opzioni;
@@ -73,12 +75,14 @@ std::string testoAiuto()
            "                     tasso di rendimento e avvertenze\n"
            "  --formato FORMATO  csv (separato da punto e virgola) o json, per i programmi\n"
            "  --locale NOME      numeri e date nel formato del locale NOME (per esempio it_IT);\n"
-           "                     senza, quello dell'ambiente (LC_ALL, LC_NUMERIC, LC_TIME, LANG)\n"
-           "  --help             mostra questo aiuto ed esce\n"
-           "  --version          mostra la versione ed esce\n"
+           "                     senza, i numeri seguono LC_NUMERIC e le date LC_TIME\n"
+           "                     (LC_ALL prima di entrambe, LANG se mancano)\n"
+           "  --                 gli argomenti seguenti sono FILE, anche se iniziano con -\n"
+           "  -h, --help         mostra questo aiuto ed esce\n"
+           "  -V, --version      mostra la versione ed esce\n"
            "\n"
-           "Stato d'uscita: 0 se ogni file è stato calcolato, 1 se qualche file non lo è stato,\n"
-           "2 se la riga di comando è errata.\n";
+           "Stato d'uscita: 0 se ogni file è stato calcolato, 1 se qualche file non lo è stato\n"
+           "o l'uscita non si è potuta scrivere, 2 se la riga di comando è errata.\n";
 }
 
 std::string testoVersione()

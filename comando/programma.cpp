@@ -9,6 +9,7 @@
 #include "comando/formato.h"
 #include "comando/impostazionicomando.h"
 #include "comando/sorgente.h"
+#include "comando/testoterminale.h"
 
 namespace morvela::comando {
 
@@ -18,13 +19,23 @@ constexpr int tuttoCalcolato = 0;
 constexpr int qualcheErrore = 1;
 constexpr int erroreUso = 2;
 
-// Written whole: a calculation's message may quote a text holding a NUL.
+// Written whole and escaped: a calculation's message may quote a text holding a NUL.
 void scriviErrore(const std::string& testo)
 {
     // What went to standard output so far comes first when both end on one terminal.
     std::fflush(stdout);
-    const std::string riga = testo + '\n';
+    const std::string riga = perTerminale(testo) + '\n';
     std::fwrite(riga.data(), 1, riga.size(), stderr);
+}
+
+// A write error on standard output (a full disk, a closed descriptor) is reported and fails the run.
+int statoDopoLaScrittura(int stato)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        scriviErrore("morvela-calcola: impossibile scrivere i risultati");
+        return qualcheErrore;
+    }
+    return stato;
 }
 
 EsitoFile calcolaFile(const std::string& nome, bool dettaglio, const Impostazioni& impostazioni)
@@ -55,12 +66,13 @@ int eseguiComando(const std::vector<std::string>& argomenti)
         opzioni = leggiOpzioni(argomenti);
         impostazioni = impostazioniComando(opzioni.locale);
     } catch (const ErroreUso& errore) {
-        scriviErrore(std::string("morvela-calcola: ") + errore.what() + "\nPer l'aiuto: morvela-calcola --help");
+        scriviErrore(std::string("morvela-calcola: ") + errore.what());
+        scriviErrore("Per l'aiuto: morvela-calcola --help");
         return erroreUso;
     }
     if (opzioni.aiuto || opzioni.versione) {
         std::fputs((opzioni.aiuto ? testoAiuto() : testoVersione()).c_str(), stdout);
-        return tuttoCalcolato;
+        return statoDopoLaScrittura(tuttoCalcolato);
     }
 
     int stato = tuttoCalcolato;
@@ -73,16 +85,12 @@ int eseguiComando(const std::vector<std::string>& argomenti)
             stato = qualcheErrore;
         } catch (const Errore& errore) {
             // The message as the window's error box shows it.
-            scriviErrore(nome + ": " + testoErrore(errore.messaggio()));
+            scriviErrore(nome + ": " + testoErrore(citazioneAccorciata(errore.messaggio())));
             stato = qualcheErrore;
         }
     }
     formato->fine();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        scriviErrore("morvela-calcola: impossibile scrivere i risultati");
-        return qualcheErrore;
-    }
-    return stato;
+    return statoDopoLaScrittura(stato);
 }
 
 }  // namespace morvela::comando

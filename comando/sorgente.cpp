@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "comando/lettorefile.h"
+#include "comando/motivosistema.h"
 
 namespace morvela::comando {
 
@@ -21,11 +22,7 @@ constexpr std::size_t byteRigaStimati = 10;
 
 [[noreturn]] void nonLeggibile(const std::string& nome, int errore)
 {
-    const char* motivo = errore == ENOENT   ? "il file non esiste"
-                         : errore == EACCES ? "permesso negato"
-                         : errore == EISDIR ? "è una cartella"
-                                            : "impossibile leggere il file";
-    throw ErroreSorgente(nome + ": " + motivo);
+    throw ErroreSorgente(nome + ": " + motivoDiSistema(errore));
 }
 
 struct ChiudiFile {

@@ -1,4 +1,4 @@
-// Maps a QLocale onto the few settings the calculation needs. Separators are taken from the
+// Maps Qt locales onto the few settings the calculation needs. Separators are taken from the
 // short date and time patterns: the first character that is neither a letter nor a blank.
 #include "localeqt/impostazionilocali.h"
 
@@ -11,19 +11,45 @@ QString primoSeparatore(const QString& formato, const QString& preimpostato)
     return preimpostato;
 }
 
+// The locale a category follows: the first of the variables that is set, else C.
+QLocale localeDellaCategoria(const LeggiVariabile& variabile, const char* categoria)
+{
+    for (const char* nome : {"LC_ALL", categoria, "LANG"}) {
+        const QString valore = variabile(nome);
+        if (!valore.isEmpty()) return QLocale(valore);
+    }
+    return QLocale::c();
+}
+
 }  // namespace
+
+morvela::Impostazioni impostazioniDaLocale(const QLocale& numeri, const QLocale& date)
+{
+    morvela::Impostazioni impostazioni;
+    if (numeri.language() != QLocale::C) impostazioni.separatoreDecimale = numeri.decimalPoint().toStdString();
+    if (date.language() == QLocale::C) return impostazioni;
+
+    const QString formatoData = date.dateFormat(QLocale::ShortFormat);
+    impostazioni.separatoreData = primoSeparatore(formatoData, "/").toStdString();
+    impostazioni.formatoDataBreve = formatoData.toStdString();
+    impostazioni.separatoreOra = primoSeparatore(date.timeFormat(QLocale::ShortFormat), ":").toStdString();
+    if (!date.amText().isEmpty()) impostazioni.simboloAM = date.amText().toStdString();
+    if (!date.pmText().isEmpty()) impostazioni.simboloPM = date.pmText().toStdString();
+    return impostazioni;
+}
 
 morvela::Impostazioni impostazioniDaLocale(const QLocale& locale)
 {
-    morvela::Impostazioni impostazioni;
-    if (locale.language() == QLocale::C) return impostazioni;
+    return impostazioniDaLocale(locale, locale);
+}
 
-    const QString formatoData = locale.dateFormat(QLocale::ShortFormat);
-    impostazioni.separatoreDecimale = locale.decimalPoint().toStdString();
-    impostazioni.separatoreData = primoSeparatore(formatoData, "/").toStdString();
-    impostazioni.formatoDataBreve = formatoData.toStdString();
-    impostazioni.separatoreOra = primoSeparatore(locale.timeFormat(QLocale::ShortFormat), ":").toStdString();
-    if (!locale.amText().isEmpty()) impostazioni.simboloAM = locale.amText().toStdString();
-    if (!locale.pmText().isEmpty()) impostazioni.simboloPM = locale.pmText().toStdString();
-    return impostazioni;
+morvela::Impostazioni impostazioniDellAmbiente(const LeggiVariabile& variabile)
+{
+    return impostazioniDaLocale(localeDellaCategoria(variabile, "LC_NUMERIC"),
+                                localeDellaCategoria(variabile, "LC_TIME"));
+}
+
+morvela::Impostazioni impostazioniDellAmbiente()
+{
+    return impostazioniDellAmbiente([](const char* nome) { return qEnvironmentVariable(nome); });
 }

@@ -1,10 +1,26 @@
 // Reads the locale settings the calculation follows (decimal point, date order and separator,
-// time separator, morning and afternoon markers) from a Qt locale.
+// time separator, morning and afternoon markers) from Qt locales.
 #pragma once
 
 #include <QLocale>
+#include <QString>
+#include <functional>
 
 #include "calcolo/impostazioni.h"
 
-// The C/POSIX locale gives the calculation's defaults: ".", "/" and "m/d/yy".
+// Numbers from `numeri`, dates and times from `date`: the environment may set them apart
+// (LC_NUMERIC, LC_TIME). A C/POSIX locale gives that part the calculation's defaults: "." for
+// numbers, "/", "m/d/yy", ":", "AM" and "PM" for dates.
+morvela::Impostazioni impostazioniDaLocale(const QLocale& numeri, const QLocale& date);
 morvela::Impostazioni impostazioniDaLocale(const QLocale& locale);
+
+// Reads one environment variable; empty when unset.
+using LeggiVariabile = std::function<QString(const char* nome)>;
+
+// The environment's settings, category by category as the C library decides them: LC_ALL over
+// LC_NUMERIC (numbers) and LC_TIME (dates), then LANG, then C. LC_MESSAGES and LANGUAGE, the
+// language of texts, decide nothing here. The names are read by Qt's own locale data, so no
+// system locale needs generating.
+morvela::Impostazioni impostazioniDellAmbiente(const LeggiVariabile& variabile);
+// The same from the process's environment, as it stands at the call.
+morvela::Impostazioni impostazioniDellAmbiente();

@@ -1,23 +1,38 @@
 # cmake -DPROGRAMMA=<morvela-calcola> -DCASO=<case.cmake> -DCARTELLA=<dir> -P esegui-caso.cmake
 # Runs the program as one row of the table describes it (arguments, standard input, locale
-# environment) in CARTELLA and compares standard output, standard error and the exit status with
+# variables) in CARTELLA and compares standard output, standard error and the exit status with
 # the row's literal expectations.
 cmake_minimum_required(VERSION 3.25)
 include(${CASO})
 
-# The row's locale, or C: the machine's own must not change what the program prints.
+# Only the row's locale variables: the machine's own must not change what the program prints.
 foreach(variabile LANG LC_ALL LC_NUMERIC LC_TIME LC_MESSAGES LANGUAGE)
     unset(ENV{${variabile}})
 endforeach()
-set(ENV{LC_ALL} "${AMBIENTE}")
+foreach(assegnazione IN LISTS AMBIENTE)
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${assegnazione}")
+    set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+endforeach()
 
 set(ingresso)
 if(INGRESSO)
     set(ingresso INPUT_FILE ${CARTELLA}/${INGRESSO})
 endif()
+# Standard output to a file, such as /dev/full, instead of the comparison.
+set(uscitaSu OUTPUT_VARIABLE uscita)
+if(SCRIVE_SU)
+    set(uscitaSu OUTPUT_FILE ${SCRIVE_SU})
+endif()
 execute_process(COMMAND ${PROGRAMMA} ${ARGOMENTI}
-    WORKING_DIRECTORY ${CARTELLA} ${ingresso}
-    OUTPUT_VARIABLE uscita ERROR_VARIABLE errori RESULT_VARIABLE stato)
+    WORKING_DIRECTORY ${CARTELLA} ${ingresso} ${uscitaSu}
+    ERROR_VARIABLE errori RESULT_VARIABLE stato)
+# Only the start of a long output, such as the help's, when the row gives just that.
+if(DEFINED USCITA_INIZIO)
+    string(FIND "${uscita}" "${USCITA_INIZIO}" posizione)
+    if(posizione EQUAL 0)
+        set(uscita "${USCITA}")
+    endif()
+endif()
 
 set(diversi)
 foreach(parte uscita errori stato)

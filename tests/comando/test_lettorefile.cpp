@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
             "UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
     nomeRiga);
 
+const std::string soloCr = "le righe finiscono con il solo CR: vanno separate da LF o da CR LF";
+const std::string separatoreInFondo = "separatore di troppo in fondo alla riga: la riga deve essere data;importo";
+const std::string utf16 = "il file non è UTF-8: sembra UTF-16, va salvato come UTF-8";
+
 struct CasoRifiuto : Riga {
     std::string file;
     std::string errore;
@@ -147,10 +151,72 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRifiuto{"UltimaRigaSenzaFineRiga",
                                   "1/1/25;100\n1/1/26",
                                   "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
-                      CasoRifiuto{"FineRigaSoloCrFannoUnaRiga",
-                                  "1/1/25;100\r1/1/26;160\r",
-                                  "riga 1: più di due campi: la riga deve essere data;importo"}),
+                      CasoRifiuto{"FineRigaSoloCr", "1/1/25;100\r1/1/26;160\r", "riga 1: " + soloCr},
+                      CasoRifiuto{"SeparatoreInFondo", "1/1/25;100\n2/1/25;5;\r\n", "riga 2: " + separatoreInFondo},
+                      CasoRifiuto{"TabulazioneInFondo", "1/1/25\t100\t\n", "riga 1: " + separatoreInFondo},
+                      CasoRifiuto{"Utf16ConMarcaLittleEndian",
+                                  "\xFF\xFE"
+                                  "1\0/\0"
+                                  "1\0;\0"
+                                  "5\0\n\0"s,
+                                  "riga 1: " + utf16},
+                      CasoRifiuto{"Utf16ConMarcaBigEndian",
+                                  "\xFE\xFF\0"
+                                  "1\0/\0"
+                                  "1\0;\0"
+                                  "5\0\n"s,
+                                  "riga 1: " + utf16},
+                      CasoRifiuto{"Utf16SenzaMarca",
+                                  "1\0/\0"
+                                  "1\0;\0"
+                                  "5\0\n\0"s,
+                                  "riga 1: " + utf16},
+                      CasoRifiuto{"Utf16ConCommentoInTesta",
+                                  "#\0 \0x\0\n\0"
+                                  "1\0;\0"
+                                  "5\0\n\0"s,
+                                  "riga 1: " + utf16}),
     nomeRiga);
+
+// A line is refused as soon as it holds more bytes than the limit, line end or not, so a file
+// with no line end (a device, a binary) takes bounded memory; one at the limit is read.
+TEST(LunghezzaDellaRiga, RifiutataAppenaSuperaIlLimite)
+{
+    constexpr std::size_t limite = LettoreFile::massimoByteRiga;
+    const std::string pezzo(1 << 16, 'x');
+    LettoreFile lettore;
+    std::size_t letti = 0;
+    try {
+        for (; letti <= limite; letti += pezzo.size()) lettore.leggi(pezzo);
+        FAIL() << "read " << letti << " bytes without a line end";
+    } catch (const ErroreRiga& errore) {
+        EXPECT_EQ(errore.riga(), 1u);
+        EXPECT_STREQ(errore.what(), "riga troppo lunga");
+    }
+    EXPECT_EQ(letti, limite);
+
+    struct Caso {
+        std::string nome;
+        std::string file;
+        std::string esito;
+    };
+    const std::string commentoAlLimite = "#" + std::string(limite - 1, 'x');
+    for (const Caso& caso : std::vector<Caso>{
+             {"commento lungo quanto il limite, saltato", commentoAlLimite + "\n1/1/25;1\n1/1/26;2\n", "(read)"},
+             {"un byte oltre, alla riga 2", "1/1/25;1\n" + commentoAlLimite + "x\n", "riga 2: riga troppo lunga"},
+             {"righe finite dal solo CR",
+              std::string(limite / 2, '#') + "\r1/1/25;1\r" + std::string(limite / 2, '#') + "\r",
+              "riga 1: " + soloCr},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        Campi campi;
+        EXPECT_EQ(lettura({caso.file}, campi), caso.esito);
+        // The same bytes in pieces of the size the program reads.
+        std::vector<std::string> pezzi;
+        for (std::size_t da = 0; da < caso.file.size(); da += 1 << 16) pezzi.push_back(caso.file.substr(da, 1 << 16));
+        EXPECT_EQ(lettura(pezzi, campi), caso.esito);
+    }
+}
 
 }  // namespace
 }  // namespace morvela
