@@ -23,7 +23,10 @@ std::vector<Flusso> flussiDi(const Dettaglio& d)
 
 }  // namespace
 
-Dettaglio dettaglioDi(Risultato risultato, const Campi& campi, const Impostazioni& impostazioni)
+Dettaglio dettaglioDi(Risultato risultato,
+                      const Campi& campi,
+                      const Impostazioni& impostazioni,
+                      const NumeroRiga& numero)
 {
     Dettaglio d;
     static_cast<Risultato&>(d) = std::move(risultato);
@@ -31,14 +34,17 @@ Dettaglio dettaglioDi(Risultato risultato, const Campi& campi, const Impostazion
     // Both fit 64 bits, so their difference is exact in extended precision.
     d.guadagnoScalato = d.montantefinale.esteso() - d.capitaleversato.esteso();
     d.tassoRendimento = tassoDiRendimento(flussiDi(d));
-    d.avvertenze = avvertenzeDi(campi, d, impostazioni);
+    d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
     return d;
 }
 
-Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni, std::function<int()> annoCorrente)
+Dettaglio calcolaDettaglio(Campi campi,
+                           const Impostazioni& impostazioni,
+                           std::function<int()> annoCorrente,
+                           const NumeroRiga& numero)
 {
     Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, Tratti::Annota);
-    return dettaglioDi(std::move(risultato), campi, impostazioni);
+    return dettaglioDi(std::move(risultato), campi, impostazioni, numero);
 }
 
 }  // namespace morvela

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calcolo/campi.h"
+#include "comando/righeflussi.h"
 
 namespace morvela {
 
@@ -39,6 +40,9 @@ public:
     // as the window does. Throws ErroreRiga when it refuses a last line without a line end.
     Campi fine();
 
+    // The file's line of every flow read.
+    const RigheFlussi& righeFlussi() const { return righeFlussi_; }
+
 private:
     void riga(std::string_view testo);
 
@@ -46,6 +50,7 @@ private:
     std::string inSospeso_;   // the start of a line whose end has not arrived yet
     std::size_t righe_ = 0;   // lines seen so far, skipped ones included
     std::size_t flussi_ = 0;  // lines that held a cash flow
+    RigheFlussi righeFlussi_;
 };
 
 }  // namespace morvela

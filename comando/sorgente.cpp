@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "comando/lettorefile.h"
 
@@ -25,7 +26,7 @@ constexpr std::size_t byteRigaStimati = 10;
                          : errore == EACCES ? "permesso negato"
                          : errore == EISDIR ? "è una cartella"
                                             : "impossibile leggere il file";
-    throw ErroreSorgente(nome + ": " + motivo);
+    throw ErroreSorgente(nome, std::nullopt, motivo);
 }
 
 struct ChiudiFile {
@@ -34,7 +35,7 @@ struct ChiudiFile {
 
 }  // namespace
 
-Campi leggiSorgente(const std::string& nome)
+Sorgente leggiSorgente(const std::string& nome)
 {
     const bool standard = nome == "-";
     LettoreFile lettore;
@@ -64,9 +65,10 @@ Campi leggiSorgente(const std::string& nome)
                 break;
             }
         }
-        return lettore.fine();
+        Campi campi = lettore.fine();
+        return {std::move(campi), lettore.righeFlussi()};
     } catch (const ErroreRiga& errore) {
-        throw ErroreSorgente(nome + ":" + std::to_string(errore.riga()) + ": " + errore.what());
+        throw ErroreSorgente(nome, errore.riga(), errore.what());
     }
 }
 
