@@ -159,6 +159,8 @@ void Calcolo::movimenti(const Campi& campi)
     const auto& importi = campi.Mmovimento;
     const auto& date = campi.Mdata;
     if (riga(importi, 0).empty()) return;
+    // One stretch per movement and the first: a long list then never holds its stretches twice.
+    if (annotaTratti_ == Tratti::Annota) tratti_.reserve(importi.size() + 1);
 
     // The first stretch holds the initial deposit up to the first movement.
     TDataGiorno dataMovimento = leggiData(riga(date, 0), CampoErrato{Campo::Mdata, 0});
