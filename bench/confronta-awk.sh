@@ -10,21 +10,8 @@ giri=${2:-5}
 cartella=$(mktemp -d)
 trap 'rm -rf "$cartella"' EXIT
 
-# American dates and decimals, so that awk's sum reads the amounts too: an initial deposit, the
-# movements (deposits and withdrawals alternating, dates cycling through the period), a final value.
 genera() {
-    awk -v n="$1" 'BEGIN {
-        split("31 28 31 30 31 30 31 31 30 31 30 31", durata, " ")
-        print "01/01/2000;10000"
-        g = 0
-        for (i = 0; i < n - 2; i++) {
-            giorno = (i % 9000); anno = 2000; mese = 1
-            while (giorno >= 365) { giorno -= 365; anno++ }
-            while (giorno >= durata[mese]) { giorno -= durata[mese]; mese++ }
-            printf "%02d/%02d/%d;%s\n", mese, giorno + 1, anno, (i % 2 ? "-25.5" : "25.5")
-        }
-        print "12/31/2025;25000.5"
-    }' > "$2"
+    "$(dirname "$0")/genera-flussi.sh" "$1" > "$2"
 }
 
 # Median wall time (s, taken around /usr/bin/time) and median peak RSS (KiB) over the runs.

@@ -20,12 +20,12 @@ std::size_t nonVuoteDa(const std::vector<std::string>& righe, std::size_t inizio
 }
 
 // "riga 3" or "righe 3, 5, 8"; a long list names its first ten and how many there are.
-std::string elencoRighe(const std::vector<std::size_t>& righe)
+std::string elencoRighe(const std::vector<std::size_t>& righe, const NumeroRiga& numero)
 {
     constexpr std::size_t mostrate = 10;
     std::string testo = righe.size() == 1 ? "riga " : "righe ";
     for (std::size_t i = 0; i < std::min(righe.size(), mostrate); ++i)
-        testo += (i ? ", " : "") + std::to_string(righe[i] + 1);
+        testo += (i ? ", " : "") + std::to_string(numero(righe[i]));
     if (righe.size() > mostrate) testo += ", … (" + std::to_string(righe.size()) + " in tutto)";
     return testo;
 }
@@ -37,12 +37,18 @@ std::string plurale(std::size_t n, const char* uno, const char* molti)
 
 }  // namespace
 
-std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& d, const Impostazioni& impostazioni)
+std::vector<Avvertenza> avvertenzeDi(const Campi& campi,
+                                     const Dettaglio& d,
+                                     const Impostazioni& impostazioni,
+                                     const NumeroRiga& numeroDato)
 {
+    const NumeroRiga numero = numeroDato ? numeroDato : [](std::size_t i) { return i + 1; };
     std::vector<Avvertenza> avvertenze;
-    const auto avverti = [&](Avvertenza::Tipo tipo, std::string testo) {
-        avvertenze.push_back({tipo, std::move(testo)});
+    const auto avverti = [&](Avvertenza::Tipo tipo, std::string testo, std::optional<std::size_t> riga = {}) {
+        avvertenze.push_back({tipo, std::move(testo), riga});
     };
+    // Of movements named one by one, the first.
+    const auto prima = [&](const std::vector<std::size_t>& righe) { return numero(righe.front()); };
 
     if (const std::size_t righe = nonVuoteDa(campi.Mmovimento, d.movimenti + 1))
         avverti(Avvertenza::Tipo::RigheNonLette,
@@ -67,15 +73,18 @@ std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& d, con
     if (!primaDellInizio.empty())
         avverti(Avvertenza::Tipo::MovimentiNonDopoInizio,
                 "Movimenti datati il " + iniziale + " o prima, data del versamento iniziale: " +
-                    elencoRighe(primaDellInizio) + ". Il loro tratto ha giorni negativi o nulli.");
+                    elencoRighe(primaDellInizio, numero) + ". Il loro tratto ha giorni negativi o nulli.",
+                prima(primaDellInizio));
     if (!dopoLaFine.empty())
         avverti(Avvertenza::Tipo::MovimentiDopoFine,
-                "Movimenti datati dopo il " + finale + ", data del montante finale: " + elencoRighe(dopoLaFine) +
-                    ". L'ultimo tratto ha giorni negativi.");
+                "Movimenti datati dopo il " + finale + ", data del montante finale: " +
+                    elencoRighe(dopoLaFine, numero) + ". L'ultimo tratto ha giorni negativi.",
+                prima(dopoLaFine));
     if (!fuoriOrdine.empty())
         avverti(Avvertenza::Tipo::MovimentiFuoriOrdine,
-                "Movimenti datati prima del movimento della riga precedente: " + elencoRighe(fuoriOrdine) +
-                    ". Il calcolo li prende nell'ordine delle righe, come sono.");
+                "Movimenti datati prima del movimento della riga precedente: " + elencoRighe(fuoriOrdine, numero) +
+                    ". Il calcolo li prende nell'ordine delle righe, come sono.",
+                prima(fuoriOrdine));
     if (d.capitalemedio.scalato <= 0)
         avverti(Avvertenza::Tipo::CapitaleMedioNonPositivo,
                 "Il capitale medio è zero o negativo: i tassi calcolati su di esso dicono poco.");

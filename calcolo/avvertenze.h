@@ -3,6 +3,9 @@
 // positive, a period too short for annual rates. They never stop or change a result.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,18 @@ struct Avvertenza {
         PeriodoBreve,     // shorter than a year: the annual rates are projections
     };
     Tipo tipo;
-    std::string testo;  // one Italian sentence
+    std::string testo;                // one Italian sentence
+    std::optional<std::size_t> riga;  // the first line it names, numbered as in the text
 };
 
+// The number a warning gives movement i (from 0): empty, its line in the movement list, from 1.
+// A file reader gives the file's own lines.
+using NumeroRiga = std::function<std::size_t(std::size_t)>;
+
 // The warnings for a breakdown computed from these fields.
-std::vector<Avvertenza> avvertenzeDi(const Campi& campi, const Dettaglio& dettaglio, const Impostazioni& impostazioni);
+std::vector<Avvertenza> avvertenzeDi(const Campi& campi,
+                                     const Dettaglio& dettaglio,
+                                     const Impostazioni& impostazioni,
+                                     const NumeroRiga& numero = {});
 
 }  // namespace morvela

@@ -22,11 +22,16 @@ const TValore mille = std::int32_t{1000};
 constexpr float giorniAnnoPerCento = giorniAnno * 100.0f;
 constexpr float giorniAnnoPerCentoMillesimi = giorniAnno / 10.0f;
 
+using Campo = CampoErrato::Campo;
+
 // The first check of an amount field: empty, or the text "0" byte for byte (so "0,0" passes).
-void richiediImporto(const std::string& testo, const char* seVuoto, const char* seZero)
+void richiediImporto(const std::string& testo,
+                     const char* seVuoto,
+                     const char* seZero,
+                     std::optional<CampoErrato> campo = std::nullopt)
 {
-    if (testo.empty()) throw Errore(seVuoto);
-    if (testo == "0") throw Errore(seZero);
+    if (testo.empty()) throw Errore(seVuoto, campo);
+    if (testo == "0") throw Errore(seZero, campo);
 }
 
 // An amount times a factor, taken on the scaled value and rounded back to an amount.
@@ -44,14 +49,24 @@ Calcolo::Calcolo(Impostazioni impostazioni, std::function<int()> annoCorrente)
 {
 }
 
-TImporto Calcolo::leggiImporto(const std::string& testo) const
+TImporto Calcolo::leggiImporto(const std::string& testo, std::optional<CampoErrato> campo) const
 {
-    return parseImporto(testo, impostazioni);
+    try {
+        return parseImporto(testo, impostazioni);
+    } catch (Errore& errore) {
+        if (campo) errore.nelCampo(*campo);
+        throw;
+    }
 }
 
-TDataGiorno Calcolo::leggiData(const std::string& testo) const
+TDataGiorno Calcolo::leggiData(const std::string& testo, std::optional<CampoErrato> campo) const
 {
-    return parseData(testo, impostazioni, annoDelComando_);
+    try {
+        return parseData(testo, impostazioni, annoDelComando_);
+    } catch (Errore& errore) {
+        if (campo) errore.nelCampo(*campo);
+        throw;
+    }
 }
 
 void Calcolo::iniziaComando()
@@ -65,20 +80,25 @@ Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
     iniziaComando();
     annotaTratti_ = tratti;
     tratti_.clear();
-    richiediImporto(
-        campi.Einiziale, "Inserire un importo nel campo Versamento iniziale", "Inserire un importo maggiore di zero");
+    richiediImporto(campi.Einiziale,
+                    "Inserire un importo nel campo Versamento iniziale",
+                    "Inserire un importo maggiore di zero",
+                    CampoErrato{Campo::Einiziale});
     richiediImporto(campi.Efinale,
                     "Inserire un importo nel campo Montante finale",
-                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0");
-    if (campi.Edatai == dataVuota) throw Errore("Inserire una data valida per il versamento iniziale");
-    if (campi.Edataf == dataVuota) throw Errore("Inserire una data valida per il versamento finale");
+                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0",
+                    CampoErrato{Campo::Efinale});
+    if (campi.Edatai == dataVuota)
+        throw Errore("Inserire una data valida per il versamento iniziale", CampoErrato{Campo::Edatai});
+    if (campi.Edataf == dataVuota)
+        throw Errore("Inserire una data valida per il versamento finale", CampoErrato{Campo::Edataf});
 
-    versamentoiniziale = leggiImporto(campi.Einiziale);
+    versamentoiniziale = leggiImporto(campi.Einiziale, CampoErrato{Campo::Einiziale});
     basesemplice = versamentoiniziale;
     capitalemedio = versamentoiniziale;
-    montantefinale = leggiImporto(campi.Efinale);
-    datainiziale = leggiData(campi.Edatai);
-    datafinale = leggiData(campi.Edataf);
+    montantefinale = leggiImporto(campi.Efinale, CampoErrato{Campo::Efinale});
+    datainiziale = leggiData(campi.Edatai, CampoErrato{Campo::Edatai});
+    datafinale = leggiData(campi.Edataf, CampoErrato{Campo::Edataf});
     giorni = TValore(datafinale) - TValore(datainiziale);
     capitaleversato = versamentoiniziale;
 
@@ -140,9 +160,11 @@ void Calcolo::movimenti(const Campi& campi)
     const auto& importi = campi.Mmovimento;
     const auto& date = campi.Mdata;
     if (riga(importi, 0).empty()) return;
+    // One stretch per movement and the first: a long list then never holds its stretches twice.
+    if (annotaTratti_ == Tratti::Annota) tratti_.reserve(importi.size() + 1);
 
     // The first stretch holds the initial deposit up to the first movement.
-    TDataGiorno dataMovimento = leggiData(riga(date, 0));
+    TDataGiorno dataMovimento = leggiData(riga(date, 0), CampoErrato{Campo::Mdata, 0});
     giornitratto = TValore(dataMovimento) - TValore(datainiziale);
     sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     sommanumeri = TValore(versamentoiniziale) * giornitratto;
@@ -161,11 +183,11 @@ void Calcolo::movimenti(const Campi& campi)
     // empty amount line; each date is parsed once, as the end of one stretch and the start of
     // the next.
     for (std::size_t i = 0; !riga(importi, i).empty(); ++i) {
-        valoremovimento = TValore(leggiImporto(importi[i]));
+        valoremovimento = TValore(leggiImporto(importi[i], CampoErrato{Campo::Mmovimento, i}));
         capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
         datacorrente = dataMovimento;
         const bool ultimo = riga(importi, i + 1).empty();
-        if (!ultimo) dataMovimento = leggiData(riga(date, i + 1));
+        if (!ultimo) dataMovimento = leggiData(riga(date, i + 1), CampoErrato{Campo::Mdata, i + 1});
         giornitratto = TValore(ultimo ? datafinale : dataMovimento) - TValore(datacorrente);
         numeritratto = TValore(capitaleversato) * giornitratto;
         quotatratto = numeritratto / giorni;

@@ -86,8 +86,9 @@ private:
 
     // What both commands do first: read the clock and clear the floating-point flags.
     void iniziaComando();
-    TImporto leggiImporto(const std::string& testo) const;
-    TDataGiorno leggiData(const std::string& testo) const;
+    // A refusal names the field the text came from, when given.
+    TImporto leggiImporto(const std::string& testo, std::optional<CampoErrato> campo = std::nullopt) const;
+    TDataGiorno leggiData(const std::string& testo, std::optional<CampoErrato> campo = std::nullopt) const;
 };
 
 }  // namespace morvela

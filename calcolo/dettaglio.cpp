@@ -23,22 +23,44 @@ std::vector<Flusso> flussiDi(const Dettaglio& d)
 
 }  // namespace
 
-Dettaglio dettaglioDi(Risultato risultato, const Campi& campi, const Impostazioni& impostazioni)
+namespace {
+
+// The breakdown before its warnings and its rate.
+Dettaglio senzaVerifiche(Risultato risultato)
 {
     Dettaglio d;
     static_cast<Risultato&>(d) = std::move(risultato);
     for (const Tratto& t : d.tratti) d.movimenti += t.riga.has_value();
     // Both fit 64 bits, so their difference is exact in extended precision.
     d.guadagnoScalato = d.montantefinale.esteso() - d.capitaleversato.esteso();
-    d.tassoRendimento = tassoDiRendimento(flussiDi(d));
-    d.avvertenze = avvertenzeDi(campi, d, impostazioni);
     return d;
 }
 
-Dettaglio calcolaDettaglio(Campi campi, const Impostazioni& impostazioni, std::function<int()> annoCorrente)
+}  // namespace
+
+Dettaglio dettaglioDi(Risultato risultato,
+                      const Campi& campi,
+                      const Impostazioni& impostazioni,
+                      const NumeroRiga& numero)
+{
+    Dettaglio d = senzaVerifiche(std::move(risultato));
+    d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
+    d.tassoRendimento = tassoDiRendimento(flussiDi(d));
+    return d;
+}
+
+Dettaglio calcolaDettaglio(Campi campi,
+                           const Impostazioni& impostazioni,
+                           std::function<int()> annoCorrente,
+                           const NumeroRiga& numero)
 {
     Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, Tratti::Annota);
-    return dettaglioDi(std::move(risultato), campi, impostazioni);
+    Dettaglio d = senzaVerifiche(std::move(risultato));
+    d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
+    // A long file's lists go before the rate's flows are built beside the stretches.
+    campi = Campi{};
+    d.tassoRendimento = tassoDiRendimento(flussiDi(d));
+    return d;
 }
 
 }  // namespace morvela

@@ -24,13 +24,18 @@ struct Dettaglio : Risultato {
     std::vector<Avvertenza> avvertenze;
 };
 
-// The breakdown of a run that noted its stretches, for the fields it ran on.
-Dettaglio dettaglioDi(Risultato risultato, const Campi& campi, const Impostazioni& impostazioni);
+// The breakdown of a run that noted its stretches, for the fields it ran on; the warnings name
+// movements by `numero`, or by their line in the list when it is empty.
+Dettaglio dettaglioDi(Risultato risultato,
+                      const Campi& campi,
+                      const Impostazioni& impostazioni,
+                      const NumeroRiga& numero = {});
 
 // Runs Calcola on (a copy of) the fields and keeps everything it computed. Throws exactly what Calcola
 // throws on the same fields.
 Dettaglio calcolaDettaglio(Campi campi,
                            const Impostazioni& impostazioni,
-                           std::function<int()> annoCorrente = annoDellOrologio);
+                           std::function<int()> annoCorrente = annoDellOrologio,
+                           const NumeroRiga& numero = {});
 
 }  // namespace morvela

@@ -175,7 +175,10 @@ std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazion
     return elenco;
 }
 
-TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni)
+namespace {
+
+// Every text but the stretch rows, which the callers fill with a copy of the stretches or with them.
+TestiDettaglio testiSenzaTratti(const Dettaglio& d, const Impostazioni& impostazioni)
 {
     const Scrittore s(impostazioni);
     TestiDettaglio testi;
@@ -194,7 +197,6 @@ TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazio
                           "Numeri (capitale × giorni)",
                           "Quota del capitale medio",
                           "Capitale medio progressivo"};
-    testi.tratti = RigheTratti(d.tratti, impostazioni);
     testi.totali = {{"Capitale versato", s(d.capitaleversato)},
                     {"Capitale medio", s(d.capitalemedio)},
                     {"Base semplice (numeri ÷ 1000)", s(d.basesemplice)},
@@ -204,43 +206,67 @@ TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazio
     return testi;
 }
 
+}  // namespace
+
+TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni)
+{
+    TestiDettaglio testi = testiSenzaTratti(d, impostazioni);
+    testi.tratti = RigheTratti(d.tratti, impostazioni);
+    return testi;
+}
+
+TestiDettaglio testiDettaglio(Dettaglio&& d, const Impostazioni& impostazioni)
+{
+    TestiDettaglio testi = testiSenzaTratti(d, impostazioni);
+    testi.tratti = RigheTratti(std::move(d.tratti), impostazioni);
+    return testi;
+}
+
+void righeFoglioDettaglio(const TestiDettaglio& testi, const std::function<void(const std::vector<std::string>&)>& riga)
+{
+    const auto sezione = [&](const char* titolo, const std::vector<Coppia>& coppie) {
+        riga({titolo});
+        for (const auto& [nome, valore] : coppie) riga({nome, valore});
+        riga({});
+    };
+    sezione("Dati", testi.ingressi);
+    riga({"Tratti"});
+    riga(testi.intestazioni);
+    for (std::size_t i = 0; i < testi.tratti.size(); ++i) riga(testi.tratti[i]);
+    riga({});
+    sezione("Totali", testi.totali);
+    riga({"Risultati"});
+    riga({"Risultato", "Valore (%)", "Che cosa misura", "Formula", "Nota"});
+    for (const VoceRisultato& r : testi.risultati) riga({r.nome, r.valore, r.descrizione, r.formula, r.nota});
+    if (!testi.avvertenze.empty()) {
+        riga({});
+        riga({"Avvertenze"});
+        for (const std::string& a : testi.avvertenze) riga({a});
+    }
+}
+
 std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& testi)
 {
     std::vector<std::vector<std::string>> foglio;
-    const auto sezione = [&](const char* titolo, const std::vector<Coppia>& coppie) {
-        foglio.push_back({titolo});
-        for (const auto& [nome, valore] : coppie) foglio.push_back({nome, valore});
-        foglio.push_back({});
-    };
-    sezione("Dati", testi.ingressi);
-    foglio.push_back({"Tratti"});
-    foglio.push_back(testi.intestazioni);
-    foglio.reserve(foglio.size() + testi.tratti.size());
-    for (std::size_t i = 0; i < testi.tratti.size(); ++i) foglio.push_back(testi.tratti[i]);
-    foglio.push_back({});
-    sezione("Totali", testi.totali);
-    foglio.push_back({"Risultati"});
-    foglio.push_back({"Risultato", "Valore (%)", "Che cosa misura", "Formula", "Nota"});
-    for (const VoceRisultato& r : testi.risultati)
-        foglio.push_back({r.nome, r.valore, r.descrizione, r.formula, r.nota});
-    if (!testi.avvertenze.empty()) {
-        foglio.push_back({});
-        foglio.push_back({"Avvertenze"});
-        for (const std::string& a : testi.avvertenze) foglio.push_back({a});
-    }
+    foglio.reserve(testi.tratti.size());
+    righeFoglioDettaglio(testi, [&](const std::vector<std::string>& riga) { foglio.push_back(riga); });
     return foglio;
+}
+
+std::string rigaComeTesto(const std::vector<std::string>& riga, char separatore)
+{
+    std::string testo;
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        if (i) testo += separatore;
+        testo += cella(riga[i], separatore);
+    }
+    return testo + '\n';
 }
 
 std::string foglioComeTesto(const std::vector<std::vector<std::string>>& foglio, char separatore)
 {
     std::string testo;
-    for (const auto& riga : foglio) {
-        for (std::size_t i = 0; i < riga.size(); ++i) {
-            if (i) testo += separatore;
-            testo += cella(riga[i], separatore);
-        }
-        testo += '\n';
-    }
+    for (const auto& riga : foglio) testo += rigaComeTesto(riga, separatore);
     return testo;
 }
 

@@ -3,6 +3,7 @@
 // command-line program lay these texts out; they compute none of them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,8 @@ public:
     bool empty() const { return size() == 0; }
     // Opening, amount, from, to, days, capital, capital-days, share, running average capital.
     std::vector<std::string> operator[](std::size_t i) const;
+    // The stretch itself, for a writer that gives its figures in another form.
+    const Tratto& tratto(std::size_t i) const { return tratti_->at(i); }
 
 private:
     std::shared_ptr<const std::vector<Tratto>> tratti_;
@@ -50,6 +53,8 @@ struct TestiDettaglio {
 };
 
 TestiDettaglio testiDettaglio(const Dettaglio& dettaglio, const Impostazioni& impostazioni);
+// The same, taking the stretches over instead of copying them: a long list is then held once.
+TestiDettaglio testiDettaglio(Dettaglio&& dettaglio, const Impostazioni& impostazioni);
 
 // The money-weighted rate in words: a bare number only where it is proven the one rate, else
 // every rate found ("più soluzioni: 10 %; 20 %"), with a word on a double rate, on rates out of
@@ -59,9 +64,13 @@ std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazion
 // The whole breakdown as a sheet: titled sections of caption/value rows, the stretch table and the
 // results, for a spreadsheet, a CSV file or an HTML table.
 std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& testi);
+// The same sheet handed over row by row, for a writer that streams it.
+void righeFoglioDettaglio(const TestiDettaglio& testi,
+                          const std::function<void(const std::vector<std::string>&)>& riga);
 
 // Cells joined by the separator, one line per row ending in "\n"; a cell holding the
 // separator, a quote or a line break is quoted, its quotes doubled.
 std::string foglioComeTesto(const std::vector<std::vector<std::string>>& foglio, char separatore);
+std::string rigaComeTesto(const std::vector<std::string>& riga, char separatore);
 
 }  // namespace morvela

@@ -1,7 +1,8 @@
 // The output formats of morvela-calcola. Each lays out the texts the calculation gave for one
-// file at a time; none computes a figure.
+// file at a time, as they come; none computes a figure.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -14,14 +15,19 @@
 
 namespace morvela::comando {
 
-// What one file gave: the texts Calcola wrote into the three labels, and the breakdown when the
-// format asks for it.
+// What one file gave: the breakdown of its calculation, whose labels are the three results, and
+// the file's own line of each movement.
 struct EsitoFile {
     std::string nome;
-    std::string periodo;   // Label5
-    std::string semplice;  // Label7
-    std::string composto;  // Label8
-    std::optional<Dettaglio> dettaglio;
+    Dettaglio dettaglio;
+    NumeroRiga rigaMovimento;
+};
+
+// A file that did not calculate: the line the fault is on, when it is on one, and the message.
+struct ErroreFile {
+    std::string nome;
+    std::optional<std::size_t> riga;
+    std::string messaggio;
 };
 
 class Formato {
@@ -31,12 +37,16 @@ public:
     Formato(const Formato&) = delete;
     Formato& operator=(const Formato&) = delete;
 
-    // Whether each file needs the breakdown beside the labels.
-    virtual bool serveDettaglio() const = 0;
-    // Called for every file that calculated, in the order of the command line.
-    virtual void file(const EsitoFile& esito) = 0;
+    // Called for every file, in the order of the command line; the breakdown is the format's to
+    // take apart, so a long one is never held twice.
+    virtual void file(EsitoFile&& esito) = 0;
+    // The message also goes to standard error; a format for programs lists the file with it.
+    virtual void errore(const ErroreFile& errore) { (void)errore; }
     // After the last file, whether or not any calculated.
     virtual void fine() {}
+
+    // Once a write has failed nothing more is worth writing.
+    bool scritturaFallita() const { return std::ferror(uscita_) != 0; }
 
 protected:
     void scrivi(std::string_view testo) { std::fwrite(testo.data(), 1, testo.size(), uscita_); }

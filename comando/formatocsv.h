@@ -1,7 +1,11 @@
 // --formato csv: separated by semicolons, with the locale's decimals, quoted only where a cell
-// holds a semicolon, a quote or a line break. One row per file under a header, or with
-// --dettaglio each file's breakdown sheet after a row naming the file.
+// holds a semicolon, a quote or a line break. One row per file under a header, a file that did not
+// calculate with its line and message in the last two columns; or with --dettaglio each file's
+// breakdown sheet, or its line and message, after a row naming the file.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "comando/formato.h"
 
@@ -11,10 +15,14 @@ class FormatoCsv : public Formato {
 public:
     FormatoCsv(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni);
 
-    bool serveDettaglio() const override { return dettaglio_; }
-    void file(const EsitoFile& esito) override;
+    void file(EsitoFile&& esito) override;
+    void errore(const ErroreFile& errore) override;
 
 private:
+    void riga(const std::vector<std::string>& celle);
+    // Before each file's sheet: a blank row after the one before, then the row naming it.
+    void apriFoglio(const std::string& nome);
+
     bool dettaglio_;
     Impostazioni impostazioni_;
     bool primo_ = true;

@@ -1,7 +1,8 @@
-// --formato json: an array with one object per file that calculated. Each result is given as
-// the number the calculation computed and as the label's text; the rate of return is a number,
-// or null with the reason in its text; the warnings are a list of sentences. With --dettaglio
-// the object also holds the breakdown's texts: inputs, stretches, totals, results explained.
+// --formato json: an array with one object per file, for programs. Keys are fixed identifiers;
+// every figure is a JSON number and every date ISO 8601 ("2025-07-02"); each result also keeps
+// the label's text. A file that did not calculate is an object with its error. With --dettaglio
+// the object also holds the breakdown: inputs, stretches, totals and the results explained.
+// The page morvela-calcola(1) describes the whole shape.
 #pragma once
 
 #include "comando/formato.h"
@@ -15,12 +16,15 @@ public:
     {
     }
 
-    // The warnings and the rate of return come from the breakdown.
-    bool serveDettaglio() const override { return true; }
-    void file(const EsitoFile& esito) override;
+    void file(EsitoFile&& esito) override;
+    void errore(const ErroreFile& errore) override;
     void fine() override;
 
 private:
+    // Opens the array or separates this object from the one before, then names the file.
+    void apriOggetto(const std::string& nome);
+    void scriviDettaglio(EsitoFile&& esito);
+
     bool dettaglio_;
     Impostazioni impostazioni_;
     bool primo_ = true;

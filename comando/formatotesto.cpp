@@ -2,9 +2,11 @@
 #include "comando/formatotesto.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "calcolo/testidettaglio.h"
+#include "comando/testoterminale.h"
 
 namespace morvela::comando {
 
@@ -50,15 +52,16 @@ Righe righeDi(const std::vector<Coppia>& coppie)
 
 }  // namespace
 
-void FormatoTesto::file(const EsitoFile& esito)
+void FormatoTesto::file(EsitoFile&& esito)
 {
-    if (piuFile_) scrivi((primo_ ? "File: " : "\nFile: ") + esito.nome + '\n');
+    if (piuFile_) scrivi((primo_ ? "File: " : "\nFile: ") + perTerminale(esito.nome) + '\n');
     primo_ = false;
-    if (esito.dettaglio) {
-        scriviDettaglio(*esito.dettaglio);
+    if (dettaglio_) {
+        scriviDettaglio(std::move(esito.dettaglio));
         return;
     }
-    scrivi("Periodo: " + esito.periodo + "\nSemplice: " + esito.semplice + "\nComposto: " + esito.composto + '\n');
+    const Dettaglio& d = esito.dettaglio;
+    scrivi("Periodo: " + d.periodo + "\nSemplice: " + d.semplice + "\nComposto: " + d.composto + '\n');
 }
 
 template <class Tabella>
@@ -69,12 +72,12 @@ void FormatoTesto::scriviTabella(const Tabella& righe, const std::vector<std::st
     for (std::size_t i = 0; i < righe.size(); ++i) allarga(larghezze, righe[i]);
     if (!intestazione.empty()) scrivi(linea(intestazione, larghezze));
     // Row by row: the stretches of a long file would make one very long text.
-    for (std::size_t i = 0; i < righe.size(); ++i) scrivi(linea(righe[i], larghezze));
+    for (std::size_t i = 0; i < righe.size() && !scritturaFallita(); ++i) scrivi(linea(righe[i], larghezze));
 }
 
-void FormatoTesto::scriviDettaglio(const Dettaglio& dettaglio)
+void FormatoTesto::scriviDettaglio(Dettaglio&& dettaglio)
 {
-    const TestiDettaglio testi = testiDettaglio(dettaglio, impostazioni_);
+    const TestiDettaglio testi = testiDettaglio(std::move(dettaglio), impostazioni_);
     scrivi("Dati\n");
     scriviTabella(righeDi(testi.ingressi));
     scrivi("\nTratti\n");

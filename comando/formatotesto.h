@@ -16,11 +16,10 @@ public:
     {
     }
 
-    bool serveDettaglio() const override { return dettaglio_; }
-    void file(const EsitoFile& esito) override;
+    void file(EsitoFile&& esito) override;
 
 private:
-    void scriviDettaglio(const Dettaglio& dettaglio);
+    void scriviDettaglio(Dettaglio&& dettaglio);
     // Rows of texts: a vector of them or the stretch rows, read twice (widths, then lines).
     template <class Righe>
     void scriviTabella(const Righe& righe, const std::vector<std::string>& intestazione = {});

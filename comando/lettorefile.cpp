@@ -130,6 +130,7 @@ void LettoreFile::riga(std::string_view testo)
     if (data.empty()) throw ErroreRiga(righe_, "manca la data");
     if (importo.empty()) throw ErroreRiga(righe_, "manca l'importo");
 
+    righeFlussi_.annota(flussi_, righe_);
     ++flussi_;
     if (flussi_ == 1) {
         campi_.Edatai = data;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "calcolo/campi.h"
+#include "comando/righeflussi.h"
 
 namespace morvela {
 
@@ -43,6 +44,9 @@ public:
     // with no line end (a device, a binary) can take before it is refused.
     static constexpr std::size_t massimoByteRiga = std::size_t{1} << 20;
 
+    // The file's line of every flow read.
+    const RigheFlussi& righeFlussi() const { return righeFlussi_; }
+
 private:
     void riga(std::string_view testo);
     // Refuses the line being read once it holds `byte` bytes, too many; `coda` is its latest part.
@@ -52,6 +56,7 @@ private:
     std::string inSospeso_;   // the start of a line whose end has not arrived yet
     std::size_t righe_ = 0;   // lines seen so far, skipped ones included
     std::size_t flussi_ = 0;  // lines that held a cash flow
+    RigheFlussi righeFlussi_;
 };
 
 }  // namespace morvela

@@ -3,7 +3,9 @@
 #include "comando/programma.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
+#include <variant>
 
 #include "calcolo/calcolo.h"
 #include "comando/formato.h"
@@ -38,22 +40,26 @@ int statoDopoLaScrittura(int stato)
     return stato;
 }
 
-EsitoFile calcolaFile(const std::string& nome, bool dettaglio, const Impostazioni& impostazioni)
+// The breakdown of one input, or why it has none. A refused text is placed on the file's line it
+// came from; the warnings name the file's lines too.
+std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const Impostazioni& impostazioni)
 {
-    Campi campi = leggiSorgente(nome);
-    EsitoFile esito{nome, {}, {}, {}, {}};
-    if (dettaglio) {
-        esito.dettaglio = calcolaDettaglio(std::move(campi), impostazioni);
-        esito.periodo = esito.dettaglio->periodo;
-        esito.semplice = esito.dettaglio->semplice;
-        esito.composto = esito.dettaglio->composto;
-        return esito;
+    Sorgente sorgente;
+    try {
+        sorgente = leggiSorgente(nome);
+    } catch (const ErroreSorgente& errore) {
+        return ErroreFile{nome, errore.riga(), errore.motivo()};
     }
-    Risultato risultato = Calcolo(impostazioni).bcalcolaClick(campi);
-    esito.periodo = std::move(risultato.periodo);
-    esito.semplice = std::move(risultato.semplice);
-    esito.composto = std::move(risultato.composto);
-    return esito;
+    const auto righe = std::make_shared<const RigheFlussi>(std::move(sorgente.righe));
+    NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
+    try {
+        Dettaglio dettaglio =
+            calcolaDettaglio(std::move(sorgente.campi), impostazioni, annoDellOrologio, rigaMovimento);
+        return EsitoFile{nome, std::move(dettaglio), std::move(rigaMovimento)};
+    } catch (const Errore& errore) {
+        const auto riga = errore.campo() ? righe->rigaDi(*errore.campo()) : std::nullopt;
+        return ErroreFile{nome, riga, testoErrore(citazioneAccorciata(errore.messaggio()))};
+    }
 }
 
 }  // namespace
@@ -78,18 +84,21 @@ int eseguiComando(const std::vector<std::string>& argomenti)
     int stato = tuttoCalcolato;
     const auto formato = creaFormato(opzioni, impostazioni, stdout);
     for (const std::string& nome : opzioni.file) {
-        try {
-            formato->file(calcolaFile(nome, formato->serveDettaglio(), impostazioni));
-        } catch (const ErroreSorgente& errore) {
-            scriviErrore(errore.what());
+        auto esito = calcolaFile(nome, impostazioni);
+        if (auto* errore = std::get_if<ErroreFile>(&esito)) {
+            formato->errore(*errore);
+            scriviErrore(prefisso(nome, errore->riga) + errore->messaggio);
             stato = qualcheErrore;
-        } catch (const Errore& errore) {
-            // The message as the window's error box shows it.
-            scriviErrore(nome + ": " + testoErrore(citazioneAccorciata(errore.messaggio())));
-            stato = qualcheErrore;
+        } else {
+            // The warnings follow the results they concern; the breakdown goes to the format.
+            const std::vector<Avvertenza> avvertenze = std::get<EsitoFile>(esito).dettaglio.avvertenze;
+            formato->file(std::get<EsitoFile>(std::move(esito)));
+            for (const Avvertenza& avvertenza : avvertenze)
+                scriviErrore(prefisso(nome, avvertenza.riga) + "avvertenza: " + avvertenza.testo);
         }
+        if (formato->scritturaFallita()) break;
     }
-    formato->fine();
+    if (!formato->scritturaFallita()) formato->fine();
     return statoDopoLaScrittura(stato);
 }
 

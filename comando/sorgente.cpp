@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "comando/lettorefile.h"
 #include "comando/motivosistema.h"
@@ -22,7 +23,7 @@ constexpr std::size_t byteRigaStimati = 10;
 
 [[noreturn]] void nonLeggibile(const std::string& nome, int errore)
 {
-    throw ErroreSorgente(nome + ": " + motivoDiSistema(errore));
+    throw ErroreSorgente(nome, std::nullopt, motivoDiSistema(errore));
 }
 
 struct ChiudiFile {
@@ -31,7 +32,7 @@ struct ChiudiFile {
 
 }  // namespace
 
-Campi leggiSorgente(const std::string& nome)
+Sorgente leggiSorgente(const std::string& nome)
 {
     const bool standard = nome == "-";
     LettoreFile lettore;
@@ -61,9 +62,10 @@ Campi leggiSorgente(const std::string& nome)
                 break;
             }
         }
-        return lettore.fine();
+        Campi campi = lettore.fine();
+        return {std::move(campi), lettore.righeFlussi()};
     } catch (const ErroreRiga& errore) {
-        throw ErroreSorgente(nome + ":" + std::to_string(errore.riga()) + ": " + errore.what());
+        throw ErroreSorgente(nome, errore.riga(), errore.what());
     }
 }
 

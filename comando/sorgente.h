@@ -1,21 +1,48 @@
 // Reading one input of the program, a file or standard input, into the window's fields.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "calcolo/campi.h"
+#include "comando/righeflussi.h"
 
 namespace morvela::comando {
+
+// "conti.txt: " or, for what concerns one line, "conti.txt:3: ": how every message about an
+// input starts.
+inline std::string prefisso(const std::string& nome, std::optional<std::size_t> riga = std::nullopt)
+{
+    return nome + (riga ? ":" + std::to_string(*riga) : "") + ": ";
+}
 
 // An input that could not be read, or a line the reader refused: the message names the input
 // ("conti.txt: ...") and the line when there is one ("conti.txt:3: ...").
 class ErroreSorgente : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    ErroreSorgente(const std::string& nome, std::optional<std::size_t> riga, const std::string& motivo)
+        : std::runtime_error(prefisso(nome, riga) + motivo), riga_(riga), motivo_(motivo)
+    {
+    }
+
+    const std::optional<std::size_t>& riga() const { return riga_; }
+    // The message without the name and the line.
+    const std::string& motivo() const { return motivo_; }
+
+private:
+    std::optional<std::size_t> riga_;
+    std::string motivo_;
+};
+
+// What an input filled: the window's fields, and the line each cash flow came from.
+struct Sorgente {
+    Campi campi;
+    RigheFlussi righe;
 };
 
 // Reads the file (standard input for "-") in pieces through a LettoreFile. Throws ErroreSorgente.
-Campi leggiSorgente(const std::string& nome);
+Sorgente leggiSorgente(const std::string& nome);
 
 }  // namespace morvela::comando
