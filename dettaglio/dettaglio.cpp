@@ -28,13 +28,14 @@ constexpr char marcaUtf8[] = "\xEF\xBB\xBF";
 }  // namespace
 
 TDettaglio::TDettaglio(QWidget* parent)
-    : QDialog(parent),
+    // A window of its own kind rather than a dialog, so that the window manager does not keep it
+    // above the main window it explains.
+    : QDialog(parent, Qt::Window),
       ui(std::make_unique<Ui::Dettaglio>()),
       modello(new TModelloTratti(this)),
       cartella(QDir::homePath())
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint);
     ui->TabellaTratti->setModel(modello);
     ui->TabellaTratti->horizontalHeader()->setStretchLastSection(true);
     ui->TabellaTratti->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -48,7 +49,7 @@ TDettaglio::TDettaglio(QWidget* parent)
 
 TDettaglio::~TDettaglio() = default;
 
-void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
+void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
 {
     testi = std::make_shared<const morvela::TestiDettaglio>(morvela::testiDettaglio(dettaglio, impostazioni));
     riempi(ui->FormDati, testi->ingressi, QStringLiteral("Dati"));
@@ -58,6 +59,11 @@ void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impo
     ui->TabellaTratti->resizeColumnsToContents();
     ui->Risultati->setHtml(htmlRisultati(*testi));
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
+}
+
+void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
+{
+    imposta(dettaglio, impostazioni);
     ui->TabellaTratti->setFocus();
     show();
     raise();

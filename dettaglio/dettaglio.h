@@ -24,7 +24,9 @@ public:
     explicit TDettaglio(QWidget* parent = nullptr);
     ~TDettaglio() override;
 
-    // Fills the window with this breakdown and brings it to the front.
+    // Fills the window with this breakdown, leaving it where it is.
+    void imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
+    // Fills it and brings it to the front.
     void mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
 
     // Write the file at once, without asking; a failure is reported in a message box and leaves

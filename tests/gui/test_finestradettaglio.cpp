@@ -39,6 +39,13 @@ enum class Ingresso { CtrlD, DoppioClic, Menu };
 const QString periodo = QStringLiteral("7,99561840111619");
 const QString semplice = QStringLiteral("7,99561883899233");
 const QString composto = QStringLiteral("7,99561840111618");
+// The same with 20 taken out on 1 October: 30 gained on an average capital of 120,0274.
+const QStringList dopoIlPrelievo{
+    QStringLiteral("24,9942929697719"), QStringLiteral("24,9942935402876"), QStringLiteral("24,9942929697719")};
+
+const QString comeAprire = QString::fromUtf8(
+    "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
+    "Clic destro: dettaglio del calcolo, copia dei risultati.");
 
 }  // namespace
 
@@ -129,6 +136,17 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         QCOMPARE(chiudi.testi(), QStringList{});
     }
 
+    QString risultatiDelDettaglio() const { return nelDettaglio<QTextBrowser>("Risultati")->toPlainText(); }
+
+    QString suggerimentoDi(const char* nome) const
+    {
+        QLabel* etichetta = w<QLabel>(nome);
+        const QPoint punto(1, 1);
+        QHelpEvent evento(QEvent::ToolTip, punto, etichetta->mapToGlobal(punto));
+        QApplication::sendEvent(etichetta, &evento);
+        return QToolTip::text();
+    }
+
     static QByteArray contenutoDi(const QString& percorso)
     {
         QFile file(percorso);
@@ -183,19 +201,91 @@ private slots:
         QCOMPARE(testiPrincipali(), prima);
     }
 
-    // The breakdown follows the fields as they are, and a second opening reuses the window.
+    void riapertura_data()
+    {
+        QTest::addColumn<bool>("dalDettaglio");
+        QTest::newRow("Ctrl+D nella finestra principale, dettaglio chiuso") << false;
+        QTest::newRow("Ctrl+D nel dettaglio aperto") << true;
+    }
+
+    // Ctrl+D after editing the fields runs Calcola on them: the labels and the breakdown both show
+    // the new calculation, in the same window.
     void riapertura()
     {
+        QFETCH(bool, dalDettaglio);
         apriCasoDiProva();
         QDialog* primo = dettaglio();
-        QTest::keyClick(primo, Qt::Key_Escape);
+        if (dalDettaglio)
+            QTRY_COMPARE(QApplication::activeWindow(), primo);
+        else
+            QTest::keyClick(primo, Qt::Key_Escape);
         memo("Mmovimento")->setPlainText("50\n-20");
         memo("Mdata")->setPlainText("02/07/2025\n01/10/2025");
-        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QWidget* dove = dalDettaglio ? nelDettaglio<QWidget>("TabellaTratti") : edit("Einiziale");
+        QTest::keyClick(dove, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(dettaglio(), primo);
         QVERIFY(primo->isVisible());
         QCOMPARE(righeTabella().size(), 3);
+        QCOMPARE(etichette(), dopoIlPrelievo);
+        QVERIFY(risultatiDelDettaglio().contains("\nComposto\n" + dopoIlPrelievo[2] + "\n"));
+    }
+
+    // An open breakdown follows every Calcola (20 gained on 125,0685), leaving the focus where it
+    // was, and copies what it shows.
+    void segueOgniCalcola()
+    {
+        apriCasoDiProva();
+        finestra->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), finestra.get());
+        edit("Efinale")->setText("170");
+        QTest::mouseClick(w("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(etichette()[0], QStringLiteral("15,9912368022324"));
+        QVERIFY(dettaglio()->isVisible());
+        QCOMPARE(QApplication::activeWindow(), finestra.get());
+        QCOMPARE(nelDettaglio<QLabel>("Dati3")->text(), QStringLiteral("170"));
+        QCOMPARE(nelDettaglio<QLabel>("Totali4")->text(), QStringLiteral("20"));
+        QVERIFY(risultatiDelDettaglio().contains("\nPeriodo\n" + etichette()[0] + "\n"));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(nelDettaglio<QPushButton>("BCopia"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains("\nMontante finale\t170\n"));
+        QVERIFY(QApplication::clipboard()->text().contains("\nPeriodo\t" + etichette()[0] + "\t"));
+    }
+
+    // A Calcola that fails leaves the labels and the open breakdown as they were.
+    void calcolaFallitoADettaglioAperto()
+    {
+        apriCasoDiProva();
+        edit("Efinale")->clear();
+        TChiudiModale chiudi;
+        QTest::mouseClick(w("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(chiudi.testi(), QStringList{"Inserire un importo nel campo Montante finale."});
         QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
+        QVERIFY(dettaglio()->isVisible());
+        QCOMPARE(nelDettaglio<QLabel>("Dati3")->text(), QStringLiteral("160"));
+    }
+
+    void pulisci_data()
+    {
+        QTest::addColumn<bool>("aperto");
+        QTest::newRow("dettaglio aperto") << true;
+        QTest::newRow("dettaglio mai aperto") << false;
+    }
+
+    // Pulisci closes the breakdown and the tooltip forgets the warnings of what it cleared.
+    void pulisci()
+    {
+        QFETCH(bool, aperto);
+        casoDiProva();
+        data("Edataf")->impostaTesto("01/10/2025");
+        if (aperto)
+            QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        else
+            finestra->bcalcolaClick();
+        QCOMPARE(dettaglio() != nullptr, aperto);
+        QVERIFY(suggerimentoDi("Label5").contains(QStringLiteral("Avvertenze dell'ultimo calcolo")));
+        QTest::mouseClick(w("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!dettaglio() || !dettaglio()->isVisible());
+        QCOMPARE(suggerimentoDi("Label5"), comeAprire);
     }
 
     void contenuto()
@@ -458,16 +548,6 @@ private slots:
     // hold since.
     void suggerimento()
     {
-        const auto suggerimentoDi = [this](const char* nome) {
-            QLabel* etichetta = w<QLabel>(nome);
-            const QPoint punto(1, 1);
-            QHelpEvent evento(QEvent::ToolTip, punto, etichetta->mapToGlobal(punto));
-            QApplication::sendEvent(etichetta, &evento);
-            return QToolTip::text();
-        };
-        const QString comeAprire = QString::fromUtf8(
-            "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
-            "Clic destro: dettaglio del calcolo, copia dei risultati.");
         casoDiProva();
         finestra->bcalcolaClick();
         QCOMPARE(suggerimentoDi("Label5"), comeAprire);
