@@ -288,6 +288,32 @@ private slots:
         QCOMPARE(suggerimentoDi("Label5"), comeAprire);
     }
 
+    void finestraPropria_data()
+    {
+        QTest::addColumn<bool>("chiusa");
+        QTest::newRow("chiusa con Esc") << true;
+        QTest::newRow("aperta alla fine del programma") << false;
+    }
+
+    // The breakdown is a window of its own, which the window manager does not keep above the main
+    // window, and it opens again where the user left it, in the next session too.
+    void finestraPropria()
+    {
+        QFETCH(bool, chiusa);
+        apriCasoDiProva();
+        QCOMPARE(dettaglio()->windowType(), Qt::Window);
+        const QRect posto(30, 40, 900, 600);
+        dettaglio()->setGeometry(posto);
+        if (chiusa) QTest::keyClick(dettaglio(), Qt::Key_Escape);
+        finestra.reset();
+        finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+        finestra->show();
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+        apriCasoDiProva();
+        QCOMPARE(dettaglio()->geometry(), posto);
+    }
+
     void contenuto()
     {
         apriCasoDiProva();
