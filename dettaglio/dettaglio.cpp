@@ -79,7 +79,10 @@ void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>&
         etichetta->setObjectName(prefisso + QString::number(++numero));
         etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        etichetta->setAccessibleName(QString::fromStdString(nome));
+        // Read as its value and what that value is, as the main window's results are; the caption
+        // beside it is its buddy.
+        etichetta->setAccessibleName(etichetta->text());
+        etichetta->setAccessibleDescription(QString::fromStdString(nome));
         QFont grassetto = etichetta->font();
         grassetto.setBold(true);
         etichetta->setFont(grassetto);

@@ -323,7 +323,6 @@ private slots:
         const QStringList totali{"150", "125,0685", "45,65", "10"};
         for (int i = 0; i < totali.size(); ++i)
             QCOMPARE(nelDettaglio<QLabel>(QStringLiteral("Totali%1").arg(i + 1))->text(), totali[i]);
-        QCOMPARE(nelDettaglio<QLabel>("Totali2")->accessibleName(), QStringLiteral("Capitale medio"));
 
         // In the calculation's order, each quota and the running average as the core rounds them.
         QCOMPARE(righeTabella(),
@@ -521,28 +520,57 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), ordine.front());
     }
 
+    // What a screen reader reads: each figure as its value, described by its caption; the
+    // warnings as their own text.
     void nomiAccessibili_data()
     {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("descrizione");
         QTest::newRow("tabella") << "TabellaTratti"
-                                 << "Tratti del calcolo";
+                                 << "Tratti del calcolo" << QString();
         QTest::newRow("risultati") << "Risultati"
-                                   << "Risultati del calcolo";
-        QTest::newRow("avvertenze") << "Avvertenze"
-                                    << "Avvertenze";
+                                   << "Risultati del calcolo" << QString();
         QTest::newRow("grafico") << "Grafico"
-                                 << "Grafico del capitale versato nel tempo";
+                                 << "Grafico del capitale versato nel tempo" << QString();
+        QTest::newRow("primo dato") << "Dati1"
+                                    << "100"
+                                    << "Versamento iniziale";
+        QTest::newRow("ultimo dato") << "Dati6"
+                                     << "1"
+                                     << "Movimenti letti";
+        QTest::newRow("un totale") << "Totali2"
+                                   << "125,0685"
+                                   << "Capitale medio";
+        QTest::newRow("avvertenze") << "Avvertenze"
+                                    << "Nessuna avvertenza."
+                                    << "Avvertenze";
     }
 
     void nomiAccessibili()
     {
         QFETCH(QString, controllo);
         QFETCH(QString, nome);
+        QFETCH(QString, descrizione);
         apriCasoDiProva();
         QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(nelDettaglio<QWidget>(controllo));
         QVERIFY(accessibile);
         QCOMPARE(accessibile->text(QAccessible::Name), nome);
+        QCOMPARE(accessibile->text(QAccessible::Description), descrizione);
+    }
+
+    // Every warning is read, not just the box's title.
+    void avvertenzeAccessibili()
+    {
+        casoDiProva();
+        data("Edataf")->impostaTesto("01/10/2025");
+        memo("Mmovimento")->setPlainText("50\n\n7");
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(nelDettaglio<QWidget>("Avvertenze"));
+        QCOMPARE(accessibile->text(QAccessible::Name),
+                 QString::fromUtf8("1 riga degli importi dopo la prima riga vuota non è letta dal calcolo.\n"
+                                   "Il periodo è più breve di un anno: i tassi annui semplice e composto sono "
+                                   "proiezioni su un anno, non rendimenti ottenuti."));
     }
 
     void campiNonCalcolabili_data()
