@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "dettaglio/modellotratti.h"
 #include "dettaglio/paginapdf.h"
@@ -56,7 +57,7 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
     riempi(ui->FormTotali, testi->totali, QStringLiteral("Totali"));
     ui->Grafico->imposta(dettaglio, impostazioni);
     modello->imposta(testi);
-    ui->TabellaTratti->resizeColumnsToContents();
+    adattaColonne();
     ui->Risultati->setHtml(htmlRisultati(*testi));
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
 }
@@ -68,6 +69,19 @@ void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impo
     show();
     raise();
     activateWindow();
+}
+
+void TDettaglio::adattaColonne()
+{
+    QHeaderView* intestazione = ui->TabellaTratti->horizontalHeader();
+    // The grid line takes a pixel of each column, as in QTableView's own sizing.
+    const int griglia = ui->TabellaTratti->showGrid() ? 1 : 0;
+    for (int colonna = 0; colonna < modello->columnCount(); ++colonna) {
+        const int riga = modello->rigaPiuLunga(colonna);
+        const int cella =
+            riga < 0 ? 0 : ui->TabellaTratti->sizeHintForIndex(modello->index(riga, colonna)).width() + griglia;
+        intestazione->resizeSection(colonna, std::max(intestazione->sectionSizeHint(colonna), cella));
+    }
 }
 
 void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso)

@@ -40,6 +40,8 @@ public slots:
     void BSalvaPdfClick();
 
 private:
+    // Each column as wide as its header and its widest cell, over every row.
+    void adattaColonne();
     void riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso);
     // Asks for a file through the platform's dialog, then writes it; a cancelled dialog writes nothing.
     void chiediESalva(const QString& titolo,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -347,6 +348,32 @@ private slots:
             QVERIFY2(risultati.contains(atteso), qPrintable(atteso + " not in:\n" + risultati));
         QCOMPARE(nelDettaglio<QLabel>("Avvertenze")->text(), QStringLiteral("<p>Nessuna avvertenza.</p>"));
         QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
+    }
+
+    // Every column is as wide as its widest cell, however far down: here the openings from
+    // "Movimento, riga 1000" on and the capital that grows with them, past the rows a table view
+    // measures by itself.
+    void larghezzaColonne()
+    {
+        casoDiProva();
+        QStringList importi, date;
+        for (int i = 0; i < 1500; ++i) {
+            importi << QStringLiteral("1");
+            date << QDate(2025, 1, 2).addDays(i / 5).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
+        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        edit("Efinale")->setText("2000");
+        TChiudiModale chiudi;
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(chiudi.testi(), QStringList{});
+        auto* tabella = nelDettaglio<QTableView>("TabellaTratti");
+        const QAbstractItemModel* modello = tabella->model();
+        const int ultima = modello->rowCount() - 1;
+        QCOMPARE(modello->index(ultima, 0).data().toString(), QStringLiteral("Movimento, riga 1500"));
+        // The last column takes whatever room is left.
+        for (int c = 0; c + 1 < modello->columnCount(); ++c)
+            QCOMPARE_GE(tabella->columnWidth(c), tabella->sizeHintForIndex(modello->index(ultima, c)).width());
     }
 
     void avvertenze()
