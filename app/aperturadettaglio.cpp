@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -80,10 +81,17 @@ void TAperturaDettaglio::calcolato(morvela::Risultato risultato, morvela::Campi 
     ultimiCampi_.reset();
     const morvela::Dettaglio dettaglio = morvela::dettaglioDi(std::move(risultato), campi, ultimeImpostazioni_);
     avvertenze_ = testoAvvertenze(dettaglio.avvertenze);
-    if (daAprire_)
-        finestraDettaglio()->mostra(dettaglio, ultimeImpostazioni_);
-    else
-        dettaglio_->imposta(dettaglio, ultimeImpostazioni_);
+    const bool primaVolta = !dettaglio_;
+    if (primaVolta) {
+        dettaglio_ = new TDettaglio(finestra_);
+        // Ctrl+D from the breakdown explains the fields as they are now, as from the main window.
+        dettaglio_->addAction(azioneDettaglio_);
+        dettaglio_->installEventFilter(this);
+    }
+    dettaglio_->imposta(dettaglio, ultimeImpostazioni_);
+    // Placed once it is filled, when its least size is known.
+    if (primaVolta) colloca();
+    if (daAprire_) dettaglio_->mostra();
 }
 
 void TAperturaDettaglio::pulito()
@@ -117,15 +125,12 @@ void TAperturaDettaglio::apriDettaglio()
     daAprire_ = false;
 }
 
-TDettaglio* TAperturaDettaglio::finestraDettaglio()
+void TAperturaDettaglio::colloca()
 {
-    if (dettaglio_) return dettaglio_;
-    dettaglio_ = new TDettaglio(finestra_);
-    // Ctrl+D from the breakdown explains the fields as they are now, as it does from the main window.
-    dettaglio_->addAction(azioneDettaglio_);
-    dettaglio_->installEventFilter(this);
     const QByteArray geometria = QSettings().value(chiaveGeometria).toByteArray();
     if (geometria.isEmpty() || !dettaglio_->restoreGeometry(geometria)) {
+        // Laid out at the size it would like, so that its least size is that of its contents.
+        dettaglio_->layout()->activate();
         // Until the breakdown is first shown its frame is unknown: the main window's is the same.
         const QMargins cornice(finestra_->geometry().left() - finestra_->frameGeometry().left(),
                                finestra_->geometry().top() - finestra_->frameGeometry().top(),
@@ -140,7 +145,6 @@ TDettaglio* TAperturaDettaglio::finestraDettaglio()
         dettaglio_->resize(posto.size().shrunkBy(cornice));
         dettaglio_->move(posto.topLeft());
     }
-    return dettaglio_;
 }
 
 void TAperturaDettaglio::ricordaGeometria() const

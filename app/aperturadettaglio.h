@@ -67,7 +67,8 @@ protected:
 
 private:
     void mostraMenu(const QPoint& posizione);
-    TDettaglio* finestraDettaglio();
+    // Beside the main window, or where the user last left it.
+    void colloca();
     void ricordaGeometria() const;
 
     QWidget* finestra_;

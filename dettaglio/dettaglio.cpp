@@ -2,6 +2,7 @@
 // the file the user chose as it was.
 #include "dettaglio/dettaglio.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +14,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QScreen>
+#include <QtMath>
 #include <algorithm>
 
 #include "dettaglio/modellotratti.h"
@@ -42,6 +45,16 @@ TDettaglio::TDettaglio(QWidget* parent)
     ui->TabellaTratti->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->TabellaTratti->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
+    // The results are shown whole, so the table alone takes what room is left.
+    connect(ui->Risultati->document()->documentLayout(),
+            &QAbstractTextDocumentLayout::documentSizeChanged,
+            this,
+            [this](const QSizeF& dimensione) {
+                // Up to half the screen: in a window narrowed that far, the results scroll.
+                const int altezza = qCeil(dimensione.height()) + 2 * ui->Risultati->frameWidth();
+                ui->Risultati->setMinimumHeight(std::min(altezza, screen()->availableGeometry().height() / 2));
+            });
+
     connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);
     connect(ui->BSalvaCsv, &QPushButton::clicked, this, &TDettaglio::BSalvaCsvClick);
     connect(ui->BSalvaPdf, &QPushButton::clicked, this, &TDettaglio::BSalvaPdfClick);
@@ -65,6 +78,11 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
 void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
 {
     imposta(dettaglio, impostazioni);
+    mostra();
+}
+
+void TDettaglio::mostra()
+{
     ui->TabellaTratti->setFocus();
     show();
     raise();

@@ -26,6 +26,8 @@ public:
 
     // Fills the window with this breakdown, leaving it where it is.
     void imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
+    // Brings it to the front as it is.
+    void mostra();
     // Fills it and brings it to the front.
     void mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
 

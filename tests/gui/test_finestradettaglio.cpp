@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -303,7 +305,7 @@ private slots:
         QFETCH(bool, chiusa);
         apriCasoDiProva();
         QCOMPARE(dettaglio()->windowType(), Qt::Window);
-        const QRect posto(30, 40, 900, 600);
+        const QRect posto(30, 40, 1050, 950);
         dettaglio()->setGeometry(posto);
         if (chiusa) QTest::keyClick(dettaglio(), Qt::Key_Escape);
         finestra.reset();
@@ -374,6 +376,42 @@ private slots:
         // The last column takes whatever room is left.
         for (int c = 0; c + 1 < modello->columnCount(); ++c)
             QCOMPARE_GE(tabella->columnWidth(c), tabella->sizeHintForIndex(modello->index(ultima, c)).width());
+    }
+
+    // At the size it opens with where the screen has room, the breakdown shows every result whole
+    // and gives the rest to the table; a taller window makes only the table taller.
+    void spazioAllaTabella()
+    {
+        casoDiProva();
+        QStringList importi, date;
+        for (int i = 0; i < 40; ++i) {
+            importi << QStringLiteral("1");
+            date << QDate(2025, 2, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
+        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        auto* tabella = nelDettaglio<QTableView>("TabellaTratti");
+        auto* risultati = nelDettaglio<QTextBrowser>("Risultati");
+        const auto righeVisibili = [tabella] {
+            return tabella->viewport()->height() / tabella->verticalHeader()->defaultSectionSize();
+        };
+
+        // The offscreen screen is narrower than the breakdown likes: it opened narrow, with the
+        // results taller, and is widened to its size before it is given that size's height.
+        dettaglio()->resize(TDettaglio().size());
+        QCoreApplication::processEvents();
+        dettaglio()->resize(TDettaglio().size());
+        QTRY_COMPARE(risultati->verticalScrollBar()->maximum(), 0);
+        qInfo("%d rows of the table show at %dx%d", righeVisibili(), dettaglio()->width(), dettaglio()->height());
+        QCOMPARE_GE(righeVisibili(), 10);
+        QVERIFY(risultatiDelDettaglio().contains(QStringLiteral("Tasso di rendimento (TIR)")));
+
+        const int altezzaRisultati = risultati->height();
+        const int altezzaTabella = tabella->height();
+        dettaglio()->resize(dettaglio()->width(), dettaglio()->height() + 200);
+        QTRY_COMPARE(tabella->height(), altezzaTabella + 200);
+        QCOMPARE(risultati->height(), altezzaRisultati);
     }
 
     void avvertenze()
