@@ -13,11 +13,16 @@ QRect posizioneDettaglio(
     } else if (dimensione.width() <= principale.left() - schermo.left()) {
         x = principale.left() - dimensione.width();
     } else {
+        // Narrowed beside the results box when that is enough to leave it in sight; otherwise it
+        // is covered however narrow the breakdown, which keeps its width then.
         const int dopo = schermo.right() - risultati.right();
         const int prima = risultati.left() - schermo.left();
-        const int spazio = std::max(dopo, prima);
-        dimensione.setWidth(std::min(std::max(std::min(dimensione.width(), spazio), minima.width()), schermo.width()));
-        x = dopo >= prima ? risultati.right() + 1 : risultati.left() - dimensione.width();
+        if (std::max(dopo, prima) >= minima.width()) {
+            dimensione.setWidth(std::min(dimensione.width(), std::max(dopo, prima)));
+            x = dopo >= prima ? risultati.right() + 1 : risultati.left() - dimensione.width();
+        } else {
+            x = schermo.right() + 1 - dimensione.width();
+        }
     }
     x = std::clamp(x, schermo.left(), schermo.right() + 1 - dimensione.width());
     const int y = std::clamp(principale.top(), schermo.top(), schermo.bottom() + 1 - dimensione.height());

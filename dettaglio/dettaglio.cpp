@@ -50,9 +50,10 @@ TDettaglio::TDettaglio(QWidget* parent)
             &QAbstractTextDocumentLayout::documentSizeChanged,
             this,
             [this](const QSizeF& dimensione) {
-                // Up to half the screen: in a window narrowed that far, the results scroll.
+                // Up to a third of the screen, so that the table keeps some rows: in a window too
+                // narrow or too low for that, the results scroll.
                 const int altezza = qCeil(dimensione.height()) + 2 * ui->Risultati->frameWidth();
-                ui->Risultati->setMinimumHeight(std::min(altezza, screen()->availableGeometry().height() / 2));
+                ui->Risultati->setMinimumHeight(std::min(altezza, screen()->availableGeometry().height() / 3));
             });
 
     connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);

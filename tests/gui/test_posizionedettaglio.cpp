@@ -23,8 +23,10 @@ private slots:
             << QRect(203, 17, 540, 560) << QRect(0, 0, 1024, 740) << piccola << QRect(412, 0, 612, 740);
         QTest::newRow("prima dei risultati, se a sinistra c'è più posto")
             << QRect(600, 50, 540, 560) << QRect(0, 0, 1280, 1024) << piccola << QRect(0, 50, 608, 760);
-        QTest::newRow("non più stretta del minimo: resta nello schermo")
-            << QRect(203, 17, 540, 560) << QRect(0, 0, 800, 600) << QSize(700, 400) << QRect(100, 0, 700, 600);
+        QTest::newRow("risultati coperti comunque: larga quanto può, al bordo destro")
+            << QRect(203, 17, 540, 560) << QRect(0, 0, 1024, 740) << QSize(700, 400) << QRect(24, 0, 1000, 740);
+        QTest::newRow("schermo più piccolo della finestra")
+            << QRect(0, 0, 540, 560) << QRect(0, 0, 800, 600) << QSize(700, 400) << QRect(0, 0, 800, 600);
         QTest::newRow("su un secondo schermo")
             << QRect(2120, 30, 540, 560) << QRect(1920, 0, 1920, 1040) << piccola << QRect(2660, 30, 1000, 760);
     }
