@@ -1,4 +1,4 @@
-// The ways into the breakdown window from the main window.
+// The ways into the breakdown window from the main window, and where that window goes.
 #include "app/aperturadettaglio.h"
 
 #include <QAction>
@@ -7,10 +7,13 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QScreen>
+#include <QSettings>
 #include <QToolTip>
 
-#include "app/mostraerrore.h"
+#include "app/posizionedettaglio.h"
 #include "calcolo/dettaglio.h"
 #include "dettaglio/dettaglio.h"
 
@@ -20,16 +23,26 @@ constexpr char comeAprire[] =
     "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
     "Clic destro: dettaglio del calcolo, copia dei risultati.";
 
+constexpr char chiaveGeometria[] = "dettaglio/geometria";
+
+QString testoAvvertenze(const std::vector<morvela::Avvertenza>& avvertenze)
+{
+    QString testo;
+    for (const morvela::Avvertenza& avvertenza : avvertenze)
+        testo += QStringLiteral("\n• ") + QString::fromStdString(avvertenza.testo);
+    return testo;
+}
+
 }  // namespace
 
 TAperturaDettaglio::TAperturaDettaglio(QWidget* finestra,
                                        Risultati risultati,
-                                       std::function<morvela::Campi()> leggiCampi,
+                                       std::function<void()> calcolaEApri,
                                        const morvela::Calcolo& calcolo)
     : QObject(finestra),
       finestra_(finestra),
       risultati_(risultati),
-      leggiCampi_(std::move(leggiCampi)),
+      calcolaEApri_(std::move(calcolaEApri)),
       calcolo_(calcolo),
       azioneDettaglio_(new QAction(QStringLiteral("Dettaglio del calcolo…"), this)),
       azioneCopia_(new QAction(QStringLiteral("Copia risultati"), this))
@@ -46,21 +59,55 @@ TAperturaDettaglio::TAperturaDettaglio(QWidget* finestra,
         for (QLabel* etichetta : etichette) etichetta->installEventFilter(this);
 }
 
-void TAperturaDettaglio::calcolato(morvela::Campi campi)
+TAperturaDettaglio::~TAperturaDettaglio()
 {
-    ultimiCampi_ = std::move(campi);
+    // The breakdown goes with the main window, still open when the program ends.
+    if (dettaglio_ && dettaglio_->isVisible()) ricordaGeometria();
+}
+
+morvela::Tratti TAperturaDettaglio::trattiDaAnnotare() const
+{
+    return daAprire_ || (dettaglio_ && dettaglio_->isVisible()) ? morvela::Tratti::Annota : morvela::Tratti::Ignora;
+}
+
+void TAperturaDettaglio::calcolato(morvela::Risultato risultato, morvela::Campi campi)
+{
     ultimeImpostazioni_ = calcolo_.impostazioni;
     avvertenze_.clear();
+    if (trattiDaAnnotare() == morvela::Tratti::Ignora) {
+        ultimiCampi_ = std::move(campi);
+        return;
+    }
+    ultimiCampi_.reset();
+    const morvela::Dettaglio dettaglio = morvela::dettaglioDi(std::move(risultato), campi, ultimeImpostazioni_);
+    avvertenze_ = testoAvvertenze(dettaglio.avvertenze);
+    const bool primaVolta = !dettaglio_;
+    if (primaVolta) {
+        dettaglio_ = new TDettaglio(finestra_);
+        // Ctrl+D from the breakdown explains the fields as they are now, as from the main window.
+        dettaglio_->addAction(azioneDettaglio_);
+        dettaglio_->installEventFilter(this);
+    }
+    dettaglio_->imposta(dettaglio, ultimeImpostazioni_);
+    // Placed once it is filled, when its least size is known.
+    if (primaVolta) colloca();
+    if (daAprire_) dettaglio_->mostra();
+}
+
+void TAperturaDettaglio::pulito()
+{
+    ultimiCampi_.reset();
+    avvertenze_.clear();
+    if (dettaglio_) dettaglio_->close();
 }
 
 QString TAperturaDettaglio::suggerimento()
 {
     if (ultimiCampi_) {
         try {
-            const morvela::Dettaglio dettaglio =
-                morvela::calcolaDettaglio(std::move(*ultimiCampi_), ultimeImpostazioni_, calcolo_.annoCorrente);
-            for (const morvela::Avvertenza& avvertenza : dettaglio.avvertenze)
-                avvertenze_ += QStringLiteral("\n• ") + QString::fromStdString(avvertenza.testo);
+            avvertenze_ = testoAvvertenze(
+                morvela::calcolaDettaglio(std::move(*ultimiCampi_), ultimeImpostazioni_, calcolo_.annoCorrente)
+                    .avvertenze);
         } catch (const std::exception&) {
             // These fields went through Calcola; only a new year on the clock could refuse them
             // now, and a tooltip is no place for that error.
@@ -73,12 +120,36 @@ QString TAperturaDettaglio::suggerimento()
 
 void TAperturaDettaglio::apriDettaglio()
 {
-    eseguiMostrandoErrori(finestra_, [this] {
-        const morvela::Dettaglio dettaglio =
-            morvela::calcolaDettaglio(leggiCampi_(), calcolo_.impostazioni, calcolo_.annoCorrente);
-        if (!dettaglio_) dettaglio_ = new TDettaglio(finestra_);
-        dettaglio_->mostra(dettaglio, calcolo_.impostazioni);
-    });
+    daAprire_ = true;
+    calcolaEApri_();
+    daAprire_ = false;
+}
+
+void TAperturaDettaglio::colloca()
+{
+    const QByteArray geometria = QSettings().value(chiaveGeometria).toByteArray();
+    if (geometria.isEmpty() || !dettaglio_->restoreGeometry(geometria)) {
+        // Laid out at the size it would like, so that its least size is that of its contents.
+        dettaglio_->layout()->activate();
+        // Until the breakdown is first shown its frame is unknown: the main window's is the same.
+        const QMargins cornice(finestra_->geometry().left() - finestra_->frameGeometry().left(),
+                               finestra_->geometry().top() - finestra_->frameGeometry().top(),
+                               finestra_->frameGeometry().right() - finestra_->geometry().right(),
+                               finestra_->frameGeometry().bottom() - finestra_->geometry().bottom());
+        const QRect risultati(risultati_.riquadro->mapToGlobal(QPoint(0, 0)), risultati_.riquadro->size());
+        const QRect posto = posizioneDettaglio(finestra_->frameGeometry(),
+                                               risultati,
+                                               dettaglio_->size().grownBy(cornice),
+                                               dettaglio_->minimumSizeHint().grownBy(cornice),
+                                               finestra_->screen()->availableGeometry());
+        dettaglio_->resize(posto.size().shrunkBy(cornice));
+        dettaglio_->move(posto.topLeft());
+    }
+}
+
+void TAperturaDettaglio::ricordaGeometria() const
+{
+    QSettings().setValue(chiaveGeometria, dettaglio_->saveGeometry());
 }
 
 void TAperturaDettaglio::copiaRisultati()
@@ -100,6 +171,10 @@ void TAperturaDettaglio::mostraMenu(const QPoint& posizione)
 
 bool TAperturaDettaglio::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == dettaglio_) {
+        if (evento->type() == QEvent::Hide) ricordaGeometria();
+        return QObject::eventFilter(oggetto, evento);
+    }
     if (evento->type() == QEvent::MouseButtonDblClick) {
         apriDettaglio();
         return true;

@@ -1,8 +1,10 @@
 // TAperturaDettaglio: the main window's ways into the breakdown of a calculation. "Dettaglio del
-// calcolo…" answers Ctrl+D anywhere in the window, a double click on a result and the results'
-// context menu, which also has "Copia risultati"; the results' tooltip says so and lists the last
-// calculation's warnings. The breakdown window is created the first time it opens, so the main
-// window starts as fast as it did without it.
+// calcolo…" answers Ctrl+D anywhere in the main window or the breakdown, a double click on a result
+// and the results' context menu, which also has "Copia risultati"; the results' tooltip says so and
+// lists the last calculation's warnings. Opening the breakdown runs the window's own Calcola and
+// shows what it returned, and an open breakdown follows every Calcola, so it always explains the
+// labels. The breakdown window is created the first time it opens, so the main window starts as
+// fast as it did without it.
 #pragma once
 
 #include <QObject>
@@ -31,22 +33,31 @@ public:
         std::array<QLabel*, 3> valori;
     };
 
-    // leggiCampi reads the window's fields as they are now; calcolo gives the settings and the
-    // clock the breakdown runs with, the window's own.
+    // calcolaEApri runs the window's Calcola asking for the breakdown (see calcolato); calcolo
+    // gives the settings and the clock the window calculates with.
     TAperturaDettaglio(QWidget* finestra,
                        Risultati risultati,
-                       std::function<morvela::Campi()> leggiCampi,
+                       std::function<void()> calcolaEApri,
                        const morvela::Calcolo& calcolo);
+    ~TAperturaDettaglio() override;
 
-    // After each Calcola that went through: the fields it read, for the tooltip's warnings. Nothing
-    // is computed until the tooltip is asked for.
-    void calcolato(morvela::Campi campi);
+    // Whether the next Calcola must note its stretches: the breakdown is open, or about to be.
+    morvela::Tratti trattiDaAnnotare() const;
+
+    // After each Calcola that went through: what it returned and the fields it read. An open
+    // breakdown, or one asked for, shows it; otherwise nothing is computed until the tooltip's
+    // warnings are asked for.
+    void calcolato(morvela::Risultato risultato, morvela::Campi campi);
+
+    // After Pulisci: the breakdown closes and the tooltip forgets the warnings.
+    void pulito();
 
     // The results' tooltip: how to open the breakdown, then the last calculation's warnings.
     QString suggerimento();
 
 public slots:
-    // The breakdown of the fields as they are now, or the usual error box when they do not calculate.
+    // Runs Calcola as its button does and opens the breakdown of its result; when the fields do not
+    // calculate, the usual error box and nothing else.
     void apriDettaglio();
     // The three captions with their values, tab-separated, one per line.
     void copiaRisultati();
@@ -56,14 +67,18 @@ protected:
 
 private:
     void mostraMenu(const QPoint& posizione);
+    // Beside the main window, or where the user last left it.
+    void colloca();
+    void ricordaGeometria() const;
 
     QWidget* finestra_;
     Risultati risultati_;
-    std::function<morvela::Campi()> leggiCampi_;
+    std::function<void()> calcolaEApri_;
     const morvela::Calcolo& calcolo_;
     QAction* azioneDettaglio_;
     QAction* azioneCopia_;
     TDettaglio* dettaglio_ = nullptr;
+    bool daAprire_ = false;
 
     // The last successful Calcola's fields and settings until its warnings are first asked for,
     // then the warnings' text.

@@ -1,4 +1,4 @@
-// Starts the application titled "Morvela", creates the main window (which creates the hidden
+// Starts the application titled "Morvela" with its settings' place, creates the main window (which creates the hidden
 // about box) and runs the message loop until the main window closes.
 #include "app/avvio.h"
 
@@ -10,6 +10,8 @@ int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)
 {
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvela"));
+    // Where the settings go: ~/.config/Morvela/Morvela.conf on Linux.
+    QApplication::setOrganizationName(QStringLiteral("Morvela"));
     // Ties the windows to the menu entry, and so to its icon, on the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;

@@ -39,7 +39,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     aperturaDettaglio = new TAperturaDettaglio(
         this,
         {ui->GroupBox2, {ui->Label6, ui->Label9, ui->Label10}, {ui->Label5, ui->Label7, ui->Label8}},
-        [this] { return leggiCampi(); },
+        [this] { calcola(); },
         calcolo);
 }
 
@@ -80,13 +80,18 @@ void TFormcalcolo::mostraRisultato(QLabel* etichetta, const std::string& testo)
 
 void TFormcalcolo::bcalcolaClick()
 {
+    calcola();
+}
+
+void TFormcalcolo::calcola()
+{
     eseguiMostrandoErrori(this, [this] {
         morvela::Campi campi = leggiCampi();
-        calcolo.bcalcolaClick(campi);
+        morvela::Risultato risultato = calcolo.bcalcolaClick(campi, aperturaDettaglio->trattiDaAnnotare());
         mostraRisultato(ui->Label5, campi.Label5);
         mostraRisultato(ui->Label7, campi.Label7);
         mostraRisultato(ui->Label8, campi.Label8);
-        aperturaDettaglio->calcolato(std::move(campi));
+        aperturaDettaglio->calcolato(std::move(risultato), std::move(campi));
     });
 }
 
@@ -112,6 +117,7 @@ void TFormcalcolo::BitBtn1Click()
     ui->Emovimento->clear();
     ui->Emovimentodata->impostaTesto(morvela::dataVuota);
     for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
+    aperturaDettaglio->pulito();
 }
 
 void TFormcalcolo::BinformaClick()

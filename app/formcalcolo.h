@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // Calcola as its button runs it; an open breakdown, or one being opened, shows its result.
+    void calcola();
     void applicaImpostazioni(const morvela::Impostazioni& impostazioni);
     morvela::Campi leggiCampi() const;
     void mostraRisultato(QLabel* etichetta, const std::string& testo);

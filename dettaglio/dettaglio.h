@@ -24,7 +24,11 @@ public:
     explicit TDettaglio(QWidget* parent = nullptr);
     ~TDettaglio() override;
 
-    // Fills the window with this breakdown and brings it to the front.
+    // Fills the window with this breakdown, leaving it where it is.
+    void imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
+    // Brings it to the front as it is.
+    void mostra();
+    // Fills it and brings it to the front.
     void mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
 
     // Write the file at once, without asking; a failure is reported in a message box and leaves
@@ -38,6 +42,8 @@ public slots:
     void BSalvaPdfClick();
 
 private:
+    // Each column as wide as its header and its widest cell, over every row.
+    void adattaColonne();
     void riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso);
     // Asks for a file through the platform's dialog, then writes it; a cancelled dialog writes nothing.
     void chiediESalva(const QString& titolo,

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <memory>
+#include <vector>
 
 #include "calcolo/testidettaglio.h"
 
@@ -15,6 +16,11 @@ public:
     explicit TModelloTratti(QObject* parent = nullptr);
 
     void imposta(std::shared_ptr<const morvela::TestiDettaglio> testi);
+
+    // The row whose text in this column has the most characters, found over every row when the
+    // texts are set: the cell a column is sized to, so that no other row is measured. Digits are
+    // all one width in the fonts a table uses, so the longest text is the widest. -1 with no rows.
+    int rigaPiuLunga(int colonna) const;
 
     // The opening of a stretch reads as text, its two dates are centred, every other column is a
     // figure, right-aligned so that the decimals line up.
@@ -27,4 +33,5 @@ public:
 
 private:
     std::shared_ptr<const morvela::TestiDettaglio> testi_;
+    std::vector<int> righePiuLunghe_;
 };

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -72,6 +74,9 @@ int main(int argc, char** argv)
 {
     cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     scuro = argc > 2 && qstrcmp(argv[2], "scuro") == 0;
+    // The pictures show the windows where they first open, not where a user left them.
+    QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
     return eseguiMorvela(argc, argv, [](TFormcalcolo& f) {
         // A palette computed from a dark button colour, as a dark desktop theme gives.
         if (scuro) QApplication::setPalette(QPalette(QColor(53, 53, 53)));

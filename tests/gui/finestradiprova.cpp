@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
 #include <QTest>
 
 QStringList TFinestraDiProva::etichette() const
@@ -21,10 +22,14 @@ void TFinestraDiProva::initTestCase()
 {
     // The error boxes take their caption from the application's name.
     QApplication::setApplicationName(QStringLiteral("Morvela"));
+    QApplication::setOrganizationName(QStringLiteral("Morvela"));
+    QVERIFY(impostazioniSalvate.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioniSalvate.path());
 }
 
 void TFinestraDiProva::init()
 {
+    QSettings().clear();
     finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
     finestra->show();
     finestra->activateWindow();

@@ -1,10 +1,11 @@
 // TFinestraDiProva: the fixture the window tests share: a fresh main window with the settings of
-// an Italian system before every test, and its controls looked up by name.
+// an Italian system before every test, no remembered settings, and its controls looked up by name.
 #pragma once
 
 #include <QLineEdit>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/campodata.h"
@@ -33,6 +34,10 @@ protected:
     QStringList etichette() const;
     // The lines of a movement list as the calculation reads them.
     QStringList righe(const QString& nome) const;
+
+private:
+    // The windows' settings go here, emptied before every test, never to the user's own.
+    QTemporaryDir impostazioniSalvate;
 
 private slots:
     void initTestCase();

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,6 +42,13 @@ enum class Ingresso { CtrlD, DoppioClic, Menu };
 const QString periodo = QStringLiteral("7,99561840111619");
 const QString semplice = QStringLiteral("7,99561883899233");
 const QString composto = QStringLiteral("7,99561840111618");
+// The same with 20 taken out on 1 October: 30 gained on an average capital of 120,0274.
+const QStringList dopoIlPrelievo{
+    QStringLiteral("24,9942929697719"), QStringLiteral("24,9942935402876"), QStringLiteral("24,9942929697719")};
+
+const QString comeAprire = QString::fromUtf8(
+    "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
+    "Clic destro: dettaglio del calcolo, copia dei risultati.");
 
 }  // namespace
 
@@ -129,6 +139,17 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         QCOMPARE(chiudi.testi(), QStringList{});
     }
 
+    QString risultatiDelDettaglio() const { return nelDettaglio<QTextBrowser>("Risultati")->toPlainText(); }
+
+    QString suggerimentoDi(const char* nome) const
+    {
+        QLabel* etichetta = w<QLabel>(nome);
+        const QPoint punto(1, 1);
+        QHelpEvent evento(QEvent::ToolTip, punto, etichetta->mapToGlobal(punto));
+        QApplication::sendEvent(etichetta, &evento);
+        return QToolTip::text();
+    }
+
     static QByteArray contenutoDi(const QString& percorso)
     {
         QFile file(percorso);
@@ -183,19 +204,117 @@ private slots:
         QCOMPARE(testiPrincipali(), prima);
     }
 
-    // The breakdown follows the fields as they are, and a second opening reuses the window.
+    void riapertura_data()
+    {
+        QTest::addColumn<bool>("dalDettaglio");
+        QTest::newRow("Ctrl+D nella finestra principale, dettaglio chiuso") << false;
+        QTest::newRow("Ctrl+D nel dettaglio aperto") << true;
+    }
+
+    // Ctrl+D after editing the fields runs Calcola on them: the labels and the breakdown both show
+    // the new calculation, in the same window.
     void riapertura()
     {
+        QFETCH(bool, dalDettaglio);
         apriCasoDiProva();
         QDialog* primo = dettaglio();
-        QTest::keyClick(primo, Qt::Key_Escape);
+        if (dalDettaglio)
+            QTRY_COMPARE(QApplication::activeWindow(), primo);
+        else
+            QTest::keyClick(primo, Qt::Key_Escape);
         memo("Mmovimento")->setPlainText("50\n-20");
         memo("Mdata")->setPlainText("02/07/2025\n01/10/2025");
-        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QWidget* dove = dalDettaglio ? nelDettaglio<QWidget>("TabellaTratti") : edit("Einiziale");
+        QTest::keyClick(dove, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(dettaglio(), primo);
         QVERIFY(primo->isVisible());
         QCOMPARE(righeTabella().size(), 3);
+        QCOMPARE(etichette(), dopoIlPrelievo);
+        QVERIFY(risultatiDelDettaglio().contains("\nComposto\n" + dopoIlPrelievo[2] + "\n"));
+    }
+
+    // An open breakdown follows every Calcola (20 gained on 125,0685), leaving the focus where it
+    // was, and copies what it shows.
+    void segueOgniCalcola()
+    {
+        apriCasoDiProva();
+        finestra->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), finestra.get());
+        edit("Efinale")->setText("170");
+        QTest::mouseClick(w("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(etichette()[0], QStringLiteral("15,9912368022324"));
+        QVERIFY(dettaglio()->isVisible());
+        QCOMPARE(QApplication::activeWindow(), finestra.get());
+        QCOMPARE(nelDettaglio<QLabel>("Dati3")->text(), QStringLiteral("170"));
+        QCOMPARE(nelDettaglio<QLabel>("Totali4")->text(), QStringLiteral("20"));
+        QVERIFY(risultatiDelDettaglio().contains("\nPeriodo\n" + etichette()[0] + "\n"));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(nelDettaglio<QPushButton>("BCopia"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains("\nMontante finale\t170\n"));
+        QVERIFY(QApplication::clipboard()->text().contains("\nPeriodo\t" + etichette()[0] + "\t"));
+    }
+
+    // A Calcola that fails leaves the labels and the open breakdown as they were.
+    void calcolaFallitoADettaglioAperto()
+    {
+        apriCasoDiProva();
+        edit("Efinale")->clear();
+        TChiudiModale chiudi;
+        QTest::mouseClick(w("BitBtn2"), Qt::LeftButton);
+        QCOMPARE(chiudi.testi(), QStringList{"Inserire un importo nel campo Montante finale."});
         QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
+        QVERIFY(dettaglio()->isVisible());
+        QCOMPARE(nelDettaglio<QLabel>("Dati3")->text(), QStringLiteral("160"));
+    }
+
+    void pulisci_data()
+    {
+        QTest::addColumn<bool>("aperto");
+        QTest::newRow("dettaglio aperto") << true;
+        QTest::newRow("dettaglio mai aperto") << false;
+    }
+
+    // Pulisci closes the breakdown and the tooltip forgets the warnings of what it cleared.
+    void pulisci()
+    {
+        QFETCH(bool, aperto);
+        casoDiProva();
+        data("Edataf")->impostaTesto("01/10/2025");
+        if (aperto)
+            QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        else
+            finestra->bcalcolaClick();
+        QCOMPARE(dettaglio() != nullptr, aperto);
+        QVERIFY(suggerimentoDi("Label5").contains(QStringLiteral("Avvertenze dell'ultimo calcolo")));
+        QTest::mouseClick(w("BitBtn1"), Qt::LeftButton);
+        QVERIFY(!dettaglio() || !dettaglio()->isVisible());
+        QCOMPARE(suggerimentoDi("Label5"), comeAprire);
+    }
+
+    void finestraPropria_data()
+    {
+        QTest::addColumn<bool>("chiusa");
+        QTest::newRow("chiusa con Esc") << true;
+        QTest::newRow("aperta alla fine del programma") << false;
+    }
+
+    // The breakdown is a window of its own, which the window manager does not keep above the main
+    // window, and it opens again where the user left it, in the next session too.
+    void finestraPropria()
+    {
+        QFETCH(bool, chiusa);
+        apriCasoDiProva();
+        QCOMPARE(dettaglio()->windowType(), Qt::Window);
+        const QRect posto(30, 40, 1050, 950);
+        dettaglio()->setGeometry(posto);
+        if (chiusa) QTest::keyClick(dettaglio(), Qt::Key_Escape);
+        finestra.reset();
+        finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+        finestra->show();
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+        apriCasoDiProva();
+        QCOMPARE(dettaglio()->geometry(), posto);
     }
 
     void contenuto()
@@ -207,7 +326,6 @@ private slots:
         const QStringList totali{"150", "125,0685", "45,65", "10"};
         for (int i = 0; i < totali.size(); ++i)
             QCOMPARE(nelDettaglio<QLabel>(QStringLiteral("Totali%1").arg(i + 1))->text(), totali[i]);
-        QCOMPARE(nelDettaglio<QLabel>("Totali2")->accessibleName(), QStringLiteral("Capitale medio"));
 
         // In the calculation's order, each quota and the running average as the core rounds them.
         QCOMPARE(righeTabella(),
@@ -232,6 +350,68 @@ private slots:
             QVERIFY2(risultati.contains(atteso), qPrintable(atteso + " not in:\n" + risultati));
         QCOMPARE(nelDettaglio<QLabel>("Avvertenze")->text(), QStringLiteral("<p>Nessuna avvertenza.</p>"));
         QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
+    }
+
+    // Every column is as wide as its widest cell, however far down: here the openings from
+    // "Movimento, riga 1000" on and the capital that grows with them, past the rows a table view
+    // measures by itself.
+    void larghezzaColonne()
+    {
+        casoDiProva();
+        QStringList importi, date;
+        for (int i = 0; i < 1500; ++i) {
+            importi << QStringLiteral("1");
+            date << QDate(2025, 1, 2).addDays(i / 5).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
+        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        edit("Efinale")->setText("2000");
+        TChiudiModale chiudi;
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(chiudi.testi(), QStringList{});
+        auto* tabella = nelDettaglio<QTableView>("TabellaTratti");
+        const QAbstractItemModel* modello = tabella->model();
+        const int ultima = modello->rowCount() - 1;
+        QCOMPARE(modello->index(ultima, 0).data().toString(), QStringLiteral("Movimento, riga 1500"));
+        // The last column takes whatever room is left.
+        for (int c = 0; c + 1 < modello->columnCount(); ++c)
+            QCOMPARE_GE(tabella->columnWidth(c), tabella->sizeHintForIndex(modello->index(ultima, c)).width());
+    }
+
+    // At the size it opens with where the screen has room, the breakdown shows every result whole
+    // and gives the rest to the table; a taller window makes only the table taller.
+    void spazioAllaTabella()
+    {
+        casoDiProva();
+        QStringList importi, date;
+        for (int i = 0; i < 40; ++i) {
+            importi << QStringLiteral("1");
+            date << QDate(2025, 2, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
+        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        auto* tabella = nelDettaglio<QTableView>("TabellaTratti");
+        auto* risultati = nelDettaglio<QTextBrowser>("Risultati");
+        const auto righeVisibili = [tabella] {
+            return tabella->viewport()->height() / tabella->verticalHeader()->defaultSectionSize();
+        };
+
+        // The offscreen screen is narrower than the breakdown likes: it opened narrow, with the
+        // results taller, and is widened to its size before it is given that size's height.
+        dettaglio()->resize(TDettaglio().size());
+        QCoreApplication::processEvents();
+        dettaglio()->resize(TDettaglio().size());
+        QTRY_COMPARE(risultati->verticalScrollBar()->maximum(), 0);
+        qInfo("%d rows of the table show at %dx%d", righeVisibili(), dettaglio()->width(), dettaglio()->height());
+        QCOMPARE_GE(righeVisibili(), 10);
+        QVERIFY(risultatiDelDettaglio().contains(QStringLiteral("Tasso di rendimento (TIR)")));
+
+        const int altezzaRisultati = risultati->height();
+        const int altezzaTabella = tabella->height();
+        dettaglio()->resize(dettaglio()->width(), dettaglio()->height() + 200);
+        QTRY_COMPARE(tabella->height(), altezzaTabella + 200);
+        QCOMPARE(risultati->height(), altezzaRisultati);
     }
 
     void avvertenze()
@@ -405,28 +585,57 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), ordine.front());
     }
 
+    // What a screen reader reads: each figure as its value, described by its caption; the
+    // warnings as their own text.
     void nomiAccessibili_data()
     {
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("descrizione");
         QTest::newRow("tabella") << "TabellaTratti"
-                                 << "Tratti del calcolo";
+                                 << "Tratti del calcolo" << QString();
         QTest::newRow("risultati") << "Risultati"
-                                   << "Risultati del calcolo";
-        QTest::newRow("avvertenze") << "Avvertenze"
-                                    << "Avvertenze";
+                                   << "Risultati del calcolo" << QString();
         QTest::newRow("grafico") << "Grafico"
-                                 << "Grafico del capitale versato nel tempo";
+                                 << "Grafico del capitale versato nel tempo" << QString();
+        QTest::newRow("primo dato") << "Dati1"
+                                    << "100"
+                                    << "Versamento iniziale";
+        QTest::newRow("ultimo dato") << "Dati6"
+                                     << "1"
+                                     << "Movimenti letti";
+        QTest::newRow("un totale") << "Totali2"
+                                   << "125,0685"
+                                   << "Capitale medio";
+        QTest::newRow("avvertenze") << "Avvertenze"
+                                    << "Nessuna avvertenza."
+                                    << "Avvertenze";
     }
 
     void nomiAccessibili()
     {
         QFETCH(QString, controllo);
         QFETCH(QString, nome);
+        QFETCH(QString, descrizione);
         apriCasoDiProva();
         QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(nelDettaglio<QWidget>(controllo));
         QVERIFY(accessibile);
         QCOMPARE(accessibile->text(QAccessible::Name), nome);
+        QCOMPARE(accessibile->text(QAccessible::Description), descrizione);
+    }
+
+    // Every warning is read, not just the box's title.
+    void avvertenzeAccessibili()
+    {
+        casoDiProva();
+        data("Edataf")->impostaTesto("01/10/2025");
+        memo("Mmovimento")->setPlainText("50\n\n7");
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(nelDettaglio<QWidget>("Avvertenze"));
+        QCOMPARE(accessibile->text(QAccessible::Name),
+                 QString::fromUtf8("1 riga degli importi dopo la prima riga vuota non è letta dal calcolo.\n"
+                                   "Il periodo è più breve di un anno: i tassi annui semplice e composto sono "
+                                   "proiezioni su un anno, non rendimenti ottenuti."));
     }
 
     void campiNonCalcolabili_data()
@@ -458,16 +667,6 @@ private slots:
     // hold since.
     void suggerimento()
     {
-        const auto suggerimentoDi = [this](const char* nome) {
-            QLabel* etichetta = w<QLabel>(nome);
-            const QPoint punto(1, 1);
-            QHelpEvent evento(QEvent::ToolTip, punto, etichetta->mapToGlobal(punto));
-            QApplication::sendEvent(etichetta, &evento);
-            return QToolTip::text();
-        };
-        const QString comeAprire = QString::fromUtf8(
-            "Doppio clic o Ctrl+D: dettaglio del calcolo.\n"
-            "Clic destro: dettaglio del calcolo, copia dei risultati.");
         casoDiProva();
         finestra->bcalcolaClick();
         QCOMPARE(suggerimentoDi("Label5"), comeAprire);
