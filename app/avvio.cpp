@@ -1,15 +1,30 @@
-// Starts the application titled "Morvela", creates the main window (which creates the hidden
-// about box) and runs the message loop until the main window closes.
+// Starts the application titled "Morvela" with Qt's own texts in Italian, creates the main window
+// (which creates the hidden about box) and runs the message loop until the main window closes.
 #include "app/avvio.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/formcalcolo.h"
+
+void caricaTraduzioniQt(QCoreApplication& applicazione)
+{
+    // Without a catalogue Qt's own dialogs and buttons speak English, whatever the system's language.
+    auto* traduttore = new QTranslator(&applicazione);
+    if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy),
+                         QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduttore);
+}
 
 int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)>& dopoAvvio)
 {
     QApplication applicazione(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvela"));
+    caricaTraduzioniQt(applicazione);
     // Ties the windows to the menu entry, and so to its icon, on the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;
