@@ -63,7 +63,7 @@ bool scriviPaginaPdf(QIODevice& destinazione, const morvela::TestiDettaglio& tes
     sopra.drawContents(&pittore);
     pittore.translate(0, sopra.size().height());
     pittore.setFont(QFont(QStringLiteral("Sans Serif"), 8));
-    grafico.disegna(pittore, QRectF(0, 0, larghezza, altezzaGrafico));
+    grafico.disegna(pittore, QRectF(0, 0, larghezza, altezzaGrafico), QPalette(Qt::black, Qt::white));
     pittore.translate(0, altezzaGrafico + spazio);
     sotto.drawContents(&pittore);
     return pittore.end();
