@@ -108,7 +108,7 @@ bool TDettaglio::salvaCsv(const QString& percorso)
 
 bool TDettaglio::salvaPdf(const QString& percorso)
 {
-    return scrivi(percorso, [&](QIODevice& file) { return scriviPaginaPdf(file, *testi, *ui->Grafico); });
+    return scrivi(percorso, [&](QIODevice& file) { return scriviReportPdf(file, *testi, *ui->Grafico); });
 }
 
 bool TDettaglio::scrivi(const QString& percorso, const std::function<bool(QIODevice&)>& contenuto)
