@@ -1,10 +1,25 @@
-// Starts the application titled "Morvela" with its settings' place, creates the main window (which creates the hidden
-// about box) and runs the message loop until the main window closes.
+// Starts the application titled "Morvela" with its settings' place and Qt's own texts in Italian,
+// creates the main window (which creates the hidden about box) and runs the message loop until the
+// main window closes.
 #include "app/avvio.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/formcalcolo.h"
+
+void caricaTraduzioniQt(QCoreApplication& applicazione)
+{
+    // Without a catalogue Qt's own dialogs and buttons speak English, whatever the system's language.
+    auto* traduttore = new QTranslator(&applicazione);
+    if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy),
+                         QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduttore);
+}
 
 int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)>& dopoAvvio)
 {
@@ -12,6 +27,7 @@ int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)
     QApplication::setApplicationName(QStringLiteral("Morvela"));
     // Where the settings go: ~/.config/Morvela/Morvela.conf on Linux.
     QApplication::setOrganizationName(QStringLiteral("Morvela"));
+    caricaTraduzioniQt(applicazione);
     // Ties the windows to the menu entry, and so to its icon, on the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;

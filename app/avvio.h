@@ -4,6 +4,11 @@
 
 #include <functional>
 
+class QCoreApplication;
 class TFormcalcolo;
+
+// Qt's standard dialogs and buttons (file choice, the question before replacing a file, Sì/No) in
+// Italian, like the rest of the program, when Qt's Italian catalogue is installed.
+void caricaTraduzioniQt(QCoreApplication& applicazione);
 
 int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)>& dopoAvvio = {});

@@ -33,6 +33,19 @@ private:
     const Impostazioni& imp_;
 };
 
+// Formulas sign a negative figure with the same "−" as their subtractions, never the hyphen the
+// fields are written with, and bracket it where it is an operand: "(110 − (−20))".
+std::string segnato(std::string testo)
+{
+    if (testo.starts_with('-')) testo.replace(0, 1, "−");
+    return testo;
+}
+
+std::string operando(const std::string& testo)
+{
+    return testo.starts_with('-') ? "(" + segnato(testo) + ")" : testo;
+}
+
 // The flows discounted to the initial date: deposits subtracted, withdrawals and the final value
 // added. A long list of movements is summed in one symbol instead of a line per movement.
 std::string formulaTasso(const Dettaglio& d, const Scrittore& s)
@@ -55,10 +68,10 @@ std::string formulaTasso(const Dettaglio& d, const Scrittore& s)
 
 std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp)
 {
-    const std::string finale = s(d.montantefinale);
-    const std::string versato = s(d.capitaleversato);
-    const std::string medio = s(d.capitalemedio);
-    const std::string giorni = s.numero(d.giorni);
+    const std::string finale = operando(s(d.montantefinale));
+    const std::string versato = operando(s(d.capitaleversato));
+    const std::string medio = operando(s(d.capitalemedio));
+    const std::string giorni = operando(s.numero(d.giorni));
     const std::string proiezione =
         piuBreveDiUnAnno(d.giorni) ? "Proiezione su un anno: il periodo è più breve di un anno." : "";
 
@@ -66,28 +79,30 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
                           d.periodo,
                           "Il guadagno in percentuale del capitale medio, il capitale pesato per i giorni in cui è "
                           "rimasto investito.",
-                          "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + d.rendimentoCumulato,
+                          "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + segnato(d.rendimentoCumulato),
                           d.periodo == d.rendimentoCumulato
                               ? ""
                               : "Mostrato solo per periodi più brevi di " + std::to_string(giorniPeriodoNonMostrato) +
                                     " giorni: vedi il rendimento cumulato."};
-    // With movements the factor 36500 is split: 36.5 here, ÷ 1000 in the simple base.
+    // With movements the factor 36500 is split: 36.5 here, ÷ 1000 in the simple base. Without
+    // them the base is the initial deposit, weighed here by the days.
     const std::string trentaseiCinque = "36" + imp.separatoreDecimale + "5";
+    const std::string base = operando(s(d.basesemplice));
     VoceRisultato semplice{
         "Semplice",
         d.semplice,
         "Il tasso annuo d'interesse semplice che, applicato a ogni capitale per i suoi giorni, dà il guadagno.",
         d.movimenti > 0
-            ? "(" + finale + " − " + versato + ") × " + trentaseiCinque + " ÷ " + s(d.basesemplice) + " = " + d.semplice
-            : "(" + finale + " − " + s(d.versamentoiniziale) + ") × 36500 ÷ (" + s(d.versamentoiniziale) + " × " +
-                  giorni + ") = " + d.semplice,
+            ? "(" + finale + " − " + versato + ") × " + trentaseiCinque + " ÷ " + base + " = " + segnato(d.semplice)
+            : "(" + finale + " − " + operando(s(d.versamentoiniziale)) + ") × 36500 ÷ (" + base + " × " + giorni +
+                  ") = " + segnato(d.semplice),
         proiezione};
     VoceRisultato composto{
         "Composto",
         d.composto,
         "Il tasso annuo composto al quale il capitale medio cresce fino al capitale medio più il guadagno.",
         "((" + finale + " − " + versato + " + " + medio + ") ÷ " + medio + ")^(365 ÷ " + giorni +
-            ") × 100 − 100 = " + d.composto,
+            ") × 100 − 100 = " + segnato(d.composto),
         proiezione};
     VoceRisultato cumulato{"Rendimento cumulato",
                            d.rendimentoCumulato,
@@ -197,10 +212,11 @@ TestiDettaglio testiSenzaTratti(const Dettaglio& d, const Impostazioni& impostaz
                           "Numeri (capitale × giorni)",
                           "Quota del capitale medio",
                           "Capitale medio progressivo"};
-    testi.totali = {{"Capitale versato", s(d.capitaleversato)},
-                    {"Capitale medio", s(d.capitalemedio)},
-                    {"Base semplice (numeri ÷ 1000)", s(d.basesemplice)},
-                    {"Guadagno (montante − versato)", s.guadagno(d.guadagnoScalato)}};
+    testi.totali = {
+        {"Capitale versato", s(d.capitaleversato)},
+        {"Capitale medio", s(d.capitalemedio)},
+        {d.movimenti > 0 ? "Base semplice (numeri ÷ 1000)" : "Base semplice (versamento iniziale)", s(d.basesemplice)},
+        {"Guadagno (montante − versato)", s.guadagno(d.guadagnoScalato)}};
     testi.risultati = risultati(d, s, impostazioni);
     for (const Avvertenza& a : d.avvertenze) testi.avvertenze.push_back(a.testo);
     return testi;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "calcolo/dettaglio.h"
@@ -12,6 +13,7 @@
 #include "calcolo/testidettaglio.h"
 
 class QFormLayout;
+class QIODevice;
 class TModelloTratti;
 namespace Ui {
 class Dettaglio;
@@ -50,7 +52,8 @@ private:
                       const QString& nomeFile,
                       const QString& filtro,
                       bool (TDettaglio::*salva)(const QString&));
-    void segnalaErrore(const QString& percorso, const QString& motivo);
+    // Writes through a QSaveFile; a failure is told in a message box, with its reason in Italian.
+    bool scrivi(const QString& percorso, const std::function<bool(QIODevice&)>& contenuto);
 
     std::unique_ptr<Ui::Dettaglio> ui;
     TModelloTratti* modello;

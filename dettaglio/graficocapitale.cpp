@@ -16,7 +16,6 @@ const QColor coloreCapitale(0x1f, 0x5f, 0xa8);
 const QColor coloreMedio(0xd9, 0x6c, 0x00);
 const QColor coloreVersamento(0x2e, 0x8b, 0x3e);
 const QColor colorePrelievo(0xc0, 0x2b, 0x2b);
-const QColor coloreGriglia(0xc8, 0xc8, 0xc8);
 
 // Only to place a point on the picture: the figures themselves are shown as the core writes them.
 double inUnita(morvela::TImporto importo)
@@ -73,10 +72,10 @@ QSize TGraficoCapitale::minimumSizeHint() const
 void TGraficoCapitale::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
-    disegna(pittore, rect());
+    disegna(pittore, rect(), palette());
 }
 
-void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
+void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area, const QPalette& tavolozza) const
 {
     if (gradini_.empty()) return;
     pittore.save();
@@ -85,7 +84,8 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     const double riga = metriche.height();
     // Line widths follow the font, so the picture looks the same on the screen and on paper.
     const double spessore = std::max(1.0, riga / 8);
-    const QColor coloreTesto = palette().color(QPalette::WindowText);
+    const QColor coloreTesto = tavolozza.color(QPalette::WindowText);
+    const QColor coloreGriglia = tavolozza.color(QPalette::Mid);
     const QPen pennaCapitale(coloreCapitale, spessore * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     const QPen pennaMedio(coloreMedio, spessore * 1.5, Qt::DashLine, Qt::FlatCap);
     const QPen pennaVersamento(coloreVersamento, spessore * 5, Qt::SolidLine, Qt::RoundCap);
@@ -99,25 +99,32 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     };
     std::vector<Voce> voci{{pennaCapitale, false, QStringLiteral("Capitale versato")},
                            {pennaMedio, false, QStringLiteral("Capitale medio")}};
-    if (std::any_of(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento > 0; }))
-        voci.push_back({pennaVersamento, true, QStringLiteral("Versamento")});
-    if (std::any_of(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento < 0; }))
-        voci.push_back({pennaPrelievo, true, QStringLiteral("Prelievo")});
+    // Movements too many to tell apart are left unmarked: the steps of the line show them.
+    const auto versamenti =
+        std::count_if(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento > 0; });
+    const auto prelievi =
+        std::count_if(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento < 0; });
+    const bool marcati = static_cast<double>(versamenti + prelievi) * spessore <= area.width();
+    if (marcati && versamenti > 0) voci.push_back({pennaVersamento, true, QStringLiteral("Versamento")});
+    if (marcati && prelievi > 0) voci.push_back({pennaPrelievo, true, QStringLiteral("Prelievo")});
+    // Long enough for the average's sample to show two dashes and a half.
+    const double campione = riga * 2.4;
     const auto legenda = [&] {
         double sinistra = area.left(), centro = area.top() + riga * 0.6;
         for (const Voce& voce : voci) {
-            const double larghezza = riga * 1.6 + metriche.horizontalAdvance(voce.testo);
+            const double larghezza = campione + riga * 0.4 + metriche.horizontalAdvance(voce.testo);
             if (sinistra > area.left() && sinistra + larghezza > area.right()) {
                 sinistra = area.left();
                 centro += riga * 1.2;
             }
             pittore.setPen(voce.penna);
             if (voce.punto)
-                pittore.drawPoint(QPointF(sinistra + riga * 0.6, centro));
+                pittore.drawPoint(QPointF(sinistra + campione / 2, centro));
             else
-                pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + riga * 1.2, centro));
+                pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + campione, centro));
             pittore.setPen(coloreTesto);
-            pittore.drawText(QPointF(sinistra + riga * 1.6, centro - riga / 2 + metriche.ascent()), voce.testo);
+            pittore.drawText(QPointF(sinistra + campione + riga * 0.4, centro - riga / 2 + metriche.ascent()),
+                             voce.testo);
             sinistra += larghezza + riga * 0.8;
         }
         return centro + riga * 0.6;
@@ -149,7 +156,7 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     const auto x = [&](double giorni) { return piano.left() + (giorni - x0) / (x1 - x0) * piano.width(); };
     const auto y = [&](double capitale) { return piano.bottom() - (capitale - y0) / (y1 - y0) * piano.height(); };
 
-    pittore.fillRect(piano, Qt::white);
+    pittore.fillRect(piano, tavolozza.color(QPalette::Base));
     pittore.setPen(QPen(coloreGriglia, spessore / 2));
     pittore.drawRect(piano);
     pittore.drawLine(QPointF(piano.left(), y(0)), QPointF(piano.right(), y(0)));
@@ -180,28 +187,38 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area) const
     const double lineaBase = piano.bottom() + riga * 0.2 + metriche.ascent();
     const double larghezzaInizio = metriche.horizontalAdvance(testoDataIniziale_);
     const double larghezzaFine = metriche.horizontalAdvance(testoDataFinale_);
-    pittore.drawText(QPointF(std::max(area.left(), x(dataIniziale_) - larghezzaInizio / 2), lineaBase),
-                     testoDataIniziale_);
-    pittore.drawText(QPointF(std::min(area.right() - larghezzaFine, x(dataFinale_) - larghezzaFine / 2), lineaBase),
-                     testoDataFinale_);
+    // Each date centred under its line but kept inside the area, whichever of the two comes first.
+    const auto sottoLaLinea = [&](double data, double larghezza) {
+        return std::clamp(x(data) - larghezza / 2, area.left(), std::max(area.left(), area.right() - larghezza));
+    };
+    pittore.drawText(QPointF(sottoLaLinea(dataIniziale_, larghezzaInizio), lineaBase), testoDataIniziale_);
+    pittore.drawText(QPointF(sottoLaLinea(dataFinale_, larghezzaFine), lineaBase), testoDataFinale_);
 
     // The step line: each stretch flat at its capital, joined to the next where it opens.
-    QPolygonF scalini, versamenti, prelievi;
+    QPolygonF scalini, puntiVersamento, puntiPrelievo;
     scalini.reserve(static_cast<qsizetype>(gradini_.size() * 2));
     for (const Gradino& g : gradini_) {
         scalini << QPointF(x(g.inizio), y(g.capitale)) << QPointF(x(g.fine), y(g.capitale));
         if (g.movimento > 0)
-            versamenti << QPointF(x(g.inizio), y(g.capitale));
+            puntiVersamento << QPointF(x(g.inizio), y(g.capitale));
         else if (g.movimento < 0)
-            prelievi << QPointF(x(g.inizio), y(g.capitale));
+            puntiPrelievo << QPointF(x(g.inizio), y(g.capitale));
     }
-    pittore.setPen(pennaMedio);
-    pittore.drawLine(QPointF(x(dataIniziale_), y(capitaleMedio_)), QPointF(x(dataFinale_), y(capitaleMedio_)));
+    // The markers go under the line, so that it stays in view however many there are; a marker
+    // never grows wider than the room its movement has on the axis.
+    if (marcati) {
+        const double spazio = piano.width() / static_cast<double>(versamenti + prelievi);
+        for (auto [penna, punti] :
+             {std::pair{pennaVersamento, &puntiVersamento}, std::pair{pennaPrelievo, &puntiPrelievo}}) {
+            penna.setWidthF(std::max(1.0, std::min(penna.widthF(), spazio)));
+            pittore.setPen(penna);
+            pittore.drawPoints(*punti);
+        }
+    }
     pittore.setPen(pennaCapitale);
     pittore.drawPolyline(scalini);
-    pittore.setPen(pennaVersamento);
-    pittore.drawPoints(versamenti);
-    pittore.setPen(pennaPrelievo);
-    pittore.drawPoints(prelievi);
+    // The average last: its dashes stay visible where it runs along the capital.
+    pittore.setPen(pennaMedio);
+    pittore.drawLine(QPointF(x(dataIniziale_), y(capitaleMedio_)), QPointF(x(dataFinale_), y(capitaleMedio_)));
     pittore.restore();
 }

@@ -19,8 +19,9 @@ public:
     explicit TGraficoCapitale(QWidget* parent = nullptr);
 
     void imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
-    // Draws the whole picture, legend and axis texts included, inside area with the painter's font.
-    void disegna(QPainter& pittore, const QRectF& area) const;
+    // Draws the whole picture, legend and axis texts included, inside area with the painter's font:
+    // texts in the palette's WindowText, the plot on its Base.
+    void disegna(QPainter& pittore, const QRectF& area, const QPalette& tavolozza) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,5 +1,7 @@
-// The one-page PDF report of a breakdown: the inputs and totals, the stretch table, the capital
-// picture and the results with their formulas and the warnings, on an A4 page.
+// The PDF report of a breakdown on A4 pages: the inputs and totals, the capital picture, the
+// results with their formulas and the warnings, then every stretch, the table's header repeated
+// on each page and the pages numbered. Printed matter is dark ink on white paper whatever the
+// screen's palette, and no text is smaller than 8 points.
 #pragma once
 
 #include "calcolo/testidettaglio.h"
@@ -7,5 +9,5 @@
 class QIODevice;
 class TGraficoCapitale;
 
-// Writes the page to an open device; false when nothing could be painted on it.
-bool scriviPaginaPdf(QIODevice& destinazione, const morvela::TestiDettaglio& testi, const TGraficoCapitale& grafico);
+// Writes the report to an open device; false when nothing could be painted on it.
+bool scriviReportPdf(QIODevice& destinazione, const morvela::TestiDettaglio& testi, const TGraficoCapitale& grafico);

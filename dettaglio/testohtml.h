@@ -1,10 +1,9 @@
 // The breakdown's texts as HTML: the whole sheet as one table for the clipboard, and the parts the
-// window and the PDF page lay out (caption/value lists, the stretch table, the results, the
-// warnings). Every text is the core's, escaped.
+// window and the PDF report lay out (caption/value lists, the results, the warnings). Every text is the core's,
+// escaped.
 #pragma once
 
 #include <QString>
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,6 @@
 QString htmlFoglio(const std::vector<std::vector<std::string>>& foglio);
 
 QString htmlCoppie(const std::vector<morvela::Coppia>& coppie);
-
-// At most massimoRighe stretches; the rows left out are counted on a last line.
-QString htmlTratti(const morvela::TestiDettaglio& testi, std::size_t massimoRighe);
 
 QString htmlRisultati(const morvela::TestiDettaglio& testi);
 

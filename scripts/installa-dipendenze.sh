@@ -12,6 +12,7 @@ pacchetti=("$@")
     desktop-file-utils appstream dpkg-dev lintian poppler-utils
     xvfb xauth dbus at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format ccache
+    qt6-translations-l10n
 )
 
 mancanti=()

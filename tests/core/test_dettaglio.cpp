@@ -394,6 +394,58 @@ TEST(TestiDelleAvvertenze, ContanoENominanoLeRighe)
               "delle righe, come sono.");
 }
 
+// Negative figures in a formula: bracketed where they are operands, and signed everywhere with the
+// same "−" as the subtractions, so that "110 − -20" or "(−-365 ÷ 365)" never reach the reader.
+struct CasoFormule : Riga {
+    Campi campi;
+    std::string periodo, semplice, composto;
+};
+
+class FormuleConNumeriNegativi : public ::testing::TestWithParam<CasoFormule> {};
+
+TEST_P(FormuleConNumeriNegativi, TraParentesiConUnSoloSegnoMeno)
+{
+    const CasoFormule& c = GetParam();
+    const TestiDettaglio t = testiDettaglio(dettaglioDi(c.campi), impostazioniItaliane());
+    EXPECT_EQ(t.risultati[0].formula, c.periodo);
+    EXPECT_EQ(t.risultati[1].formula, c.semplice);
+    EXPECT_EQ(t.risultati[2].formula, c.composto);
+    EXPECT_EQ(t.risultati[3].formula, c.periodo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    FormuleConNumeriNegativi,
+    ::testing::Values(CasoFormule{"CapitaleNegativo",
+                                  campiDi("-100", "01/01/2025", "-90", "01/01/2026"),
+                                  "((−90) − (−100)) ÷ (−100) × 100 = −10",
+                                  "((−90) − (−100)) × 36500 ÷ ((−100) × 365) = −10",
+                                  "(((−90) − (−100) + (−100)) ÷ (−100))^(365 ÷ 365) × 100 − 100 = −10"},
+                      CasoFormule{"DataFinalePrima",
+                                  campiDi("100", "01/01/2026", "110", "01/01/2025"),
+                                  "(110 − 100) ÷ 100 × 100 = 10",
+                                  "(110 − 100) × 36500 ÷ (100 × (−365)) = −10",
+                                  "((110 − 100 + 100) ÷ 100)^(365 ÷ (−365)) × 100 − 100 = −9,09090909090909"},
+                      CasoFormule{"PrelievoOltreIlCapitale",
+                                  campiDi("100", "01/01/2025", "-20", "01/01/2026", {"-150"}, {"01/07/2025"}),
+                                  "((−20) − (−50)) ÷ 24,3835 × 100 = 123,034018906228",
+                                  "((−20) − (−50)) × 36,5 ÷ 8,9 = 123,033707865169",
+                                  "(((−20) − (−50) + 24,3835) ÷ 24,3835)^(365 ÷ 365) × 100 − 100 = 123,034018906228"}),
+    nomeRiga);
+
+// Without movements the simple base is the initial deposit, not the table's capital-days ÷ 1000:
+// its caption says so, and the formula weighs it by the days.
+TEST(TotaliDelDettaglio, BaseSempliceDettaCiòCheÈ)
+{
+    const TestiDettaglio senza =
+        testiDettaglio(dettaglioDi(campiDi("100", "01/01/2025", "110", "01/01/2026")), impostazioniItaliane());
+    EXPECT_EQ(senza.totali[2], (Coppia{"Base semplice (versamento iniziale)", "100"}));
+    EXPECT_EQ(senza.risultati[1].formula, "(110 − 100) × 36500 ÷ (100 × 365) = 10");
+    const TestiDettaglio con = testiDettaglio(
+        dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"})), impostazioniItaliane());
+    EXPECT_EQ(con.totali[2], (Coppia{"Base semplice (numeri ÷ 1000)", "45,65"}));
+}
+
 TEST(FoglioDelDettaglio, CelleTraVirgoletteSoloSeServe)
 {
     EXPECT_EQ(foglioComeTesto({{"a", "b;c", "d\"e"}, {}, {"1,5"}}, ';'), "a;\"b;c\";\"d\"\"e\"\n\n1,5\n");

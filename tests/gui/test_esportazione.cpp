@@ -1,0 +1,164 @@
+// What the breakdown's save buttons write and say: the extension a bare name takes from the kind
+// chosen, the reasons of a failed save and the standard dialogs, all in Italian.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app/avvio.h"
+#include "calcolo/dettaglio.h"
+#include "dettaglio/dettaglio.h"
+#include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
+#include "tests/gui/chiudimodale.h"
+
+class TestEsportazione : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDettaglio> finestra;
+
+    // Clicks a save button and answers its dialog as a user would: the kind of file picked from
+    // the list, then the name typed. Returns the text of the question about replacing a file,
+    // answered Sì, if one was asked.
+    QString salva(const char* pulsante, int tipo, const QString& percorso) const
+    {
+        // The question opens inside the dialog's own accept, so a timer of its own answers it.
+        QString domanda;
+        QTimer rispondi;
+        connect(&rispondi, &QTimer::timeout, [&] {
+            if (auto* scatola = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                domanda = scatola->text();
+                scatola->button(QMessageBox::Yes)->click();
+            }
+        });
+        rispondi.start(5);
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
+                auto* tipi = dialogo->findChild<QComboBox*>("fileTypeCombo");
+                for (int i = 0; i < tipo; ++i) QTest::keyClick(tipi, Qt::Key_Down);
+                dialogo->selectFile(percorso);
+            }
+        });
+        QTest::mouseClick(finestra->findChild<QPushButton*>(pulsante), Qt::LeftButton);
+        return domanda;
+    }
+
+    static QStringList fileIn(const QTemporaryDir& cartella)
+    {
+        return QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+private slots:
+    void initTestCase() { caricaTraduzioniQt(*QCoreApplication::instance()); }
+
+    void init()
+    {
+        finestra = std::make_unique<TDettaglio>();
+        const auto campi = morvela::campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"});
+        finestra->mostra(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
+        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+    }
+
+    void cleanup() { finestra.reset(); }
+
+    void estensioneDalTipoScelto_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("salvato");
+        QTest::newRow("CSV senza estensione") << "BSalvaCsv" << 0 << "conti"
+                                              << "conti.csv";
+        QTest::newRow("PDF senza estensione") << "BSalvaPdf" << 0 << "conti"
+                                              << "conti.pdf";
+        QTest::newRow("tutti i file: il nome com'è") << "BSalvaCsv" << 1 << "conti"
+                                                     << "conti";
+        QTest::newRow("un'altra estensione resta") << "BSalvaCsv" << 0 << "conti.txt"
+                                                   << "conti.txt";
+    }
+
+    void estensioneDalTipoScelto()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(int, tipo);
+        QFETCH(QString, nome);
+        QFETCH(QString, salvato);
+        QTemporaryDir cartella;
+        salva(qPrintable(pulsante), tipo, cartella.filePath(nome));
+        QCOMPARE(fileIn(cartella), QStringList{salvato});
+        QVERIFY(QFileInfo(cartella.filePath(salvato)).size() > 0);
+    }
+
+    // The bare name means the file with the extension, so that file is the one the dialog asks
+    // about before replacing it, and in Italian.
+    void sostituireUnFileSiChiedeInItaliano()
+    {
+        QTemporaryDir cartella;
+        QFile esistente(cartella.filePath("conti.csv"));
+        QVERIFY(esistente.open(QIODevice::WriteOnly));
+        esistente.write("vecchio");
+        esistente.close();
+        const QString domanda = salva("BSalvaCsv", 0, cartella.filePath("conti"));
+        QVERIFY2(domanda.contains(QString::fromUtf8("esiste già")), qPrintable(domanda));
+        QCOMPARE(fileIn(cartella), QStringList{"conti.csv"});
+        QVERIFY(QFileInfo(cartella.filePath("conti.csv")).size() > 100);
+    }
+
+    void dialogoDelFileInItaliano()
+    {
+        QString annulla, titolo;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
+                titolo = dialogo->windowTitle();
+                annulla = dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+                dialogo->reject();
+            }
+        });
+        QTest::mouseClick(finestra->findChild<QPushButton*>("BSalvaPdf"), Qt::LeftButton);
+        QCOMPARE(titolo, "Salva il dettaglio in PDF");
+        QCOMPARE(annulla, "Annulla");
+    }
+
+    void motivoDelFallimentoInItaliano_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("cartella che non c'è") << false << "manca/dettaglio.csv"
+                                              << "la cartella non esiste";
+        QTest::newRow("sopra una cartella")
+            << true << "cartella" << QString::fromUtf8("il nome è quello di una cartella");
+        QTest::newRow("dentro un file") << false << "file/dettaglio.csv"
+                                        << "una parte del percorso non è una cartella";
+    }
+
+    void motivoDelFallimentoInItaliano()
+    {
+        QFETCH(bool, pdf);
+        QFETCH(QString, nome);
+        QFETCH(QString, motivo);
+        QTemporaryDir cartella;
+        QVERIFY(QDir(cartella.path()).mkdir("cartella"));
+        QFile file(cartella.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString percorso = cartella.filePath(nome);
+        TChiudiModale chiudi;
+        QVERIFY(!(pdf ? finestra->salvaPdf(percorso) : finestra->salvaCsv(percorso)));
+        QCOMPARE(chiudi.testi(),
+                 QStringList{QString::fromUtf8("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
+                                               "si può salvarlo altrove.")
+                                 .arg(percorso, motivo)});
+    }
+};
+
+QTEST_MAIN(TestEsportazione)
+#include "test_esportazione.moc"

@@ -1,0 +1,160 @@
+// The PDF report read back with poppler's tools: every stretch on numbered pages with the table's
+// header on each, text no smaller than 8 points across the page's width, and dark ink on white
+// paper under a dark screen palette.
+#include <QApplication>
+#include <QDate>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calcolo/dettaglio.h"
+#include "dettaglio/dettaglio.h"
+#include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
+
+namespace {
+
+// Deposits of 10 on the first of each month from February 2020, a number of them.
+morvela::Campi mensili(int movimenti)
+{
+    morvela::Campi campi = morvela::campiDi("1000", "01/01/2020", "2000", "01/01/2030");
+    for (int i = 0; i < movimenti; ++i) {
+        campi.Mmovimento.push_back("10");
+        campi.Mdata.push_back(QDate(2020, 2, 1).addMonths(i).toString("dd/MM/yyyy").toStdString());
+    }
+    return campi;
+}
+
+struct Parola {
+    QString testo;
+    QRectF riquadro;  // in points
+};
+
+// The words of each page with their boxes, as pdftotext finds them.
+QList<QList<Parola>> paroleDelPdf(const QString& percorso)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStandardPaths::findExecutable("pdftotext"), {"-bbox", percorso, "-"});
+    pdftotext.waitForFinished(60000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QList<QList<Parola>> pagine;
+    static const QRegularExpression voce(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto trovata = voce.globalMatch(html); trovata.hasNext();) {
+        const auto m = trovata.next();
+        if (m.captured(0).startsWith("<page")) {
+            pagine.append(QList<Parola>{});
+            continue;
+        }
+        pagine.last().append({m.captured(5),
+                              QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return pagine;
+}
+
+QString testoDi(const QList<Parola>& parole)
+{
+    QStringList testi;
+    for (const Parola& p : parole) testi << p.testo;
+    return testi.join(' ');
+}
+
+}  // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir cartella;
+
+    QString salva(const morvela::Campi& campi, const QString& nome)
+    {
+        TDettaglio finestra;
+        finestra.mostra(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
+        const QString percorso = cartella.filePath(nome);
+        if (!finestra.salvaPdf(percorso)) return {};
+        return percorso;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("poppler-utils is not installed: the report cannot be read back");
+    }
+
+    // 120 stretches: beyond what one page holds, so the table runs on over numbered pages.
+    void ogniTrattoSuPagineNumerate()
+    {
+        const QString percorso = salva(mensili(119), "lungo.pdf");
+        QVERIFY(!percorso.isEmpty());
+        const auto pagine = paroleDelPdf(percorso);
+        QCOMPARE_GT(pagine.size(), 2);
+        QString tutto;
+        for (int n = 0; n < pagine.size(); ++n) {
+            const QString testo = testoDi(pagine[n]);
+            QVERIFY2(testo.endsWith(QStringLiteral("pagina %1 di %2").arg(n + 1).arg(pagine.size())),
+                     qPrintable(testo));
+            // Each page past the first goes on with the table, under its header.
+            if (n > 0) QVERIFY2(testo.startsWith("Apertura Importo Dal Al Giorni"), qPrintable(testo.left(80)));
+            tutto += testo + ' ';
+        }
+        for (int riga = 1; riga <= 119; ++riga)
+            QVERIFY2(tutto.contains(QStringLiteral("Movimento, riga %1 ").arg(riga)),
+                     qPrintable(QString::number(riga)));
+        QVERIFY(!tutto.contains("non mostrati"));
+    }
+
+    // Not shrunk to fit a page: no word is smaller than 8-point type, and the table spans the width.
+    void testoLeggibileSullaLarghezza()
+    {
+        const QString percorso = salva(mensili(40), "medio.pdf");
+        QVERIFY(!percorso.isEmpty());
+        const auto pagine = paroleDelPdf(percorso);
+        double destra = 0;
+        for (const auto& pagina : pagine)
+            for (const Parola& parola : pagina) {
+                QVERIFY2(parola.riquadro.height() >= 8, qPrintable(parola.testo));
+                destra = std::max(destra, parola.riquadro.right());
+            }
+        // A4 is 595 points wide, with 15 mm (42.5 points) margins.
+        QCOMPARE_GT(destra, 540);
+    }
+
+    // Printed matter is dark on white, whatever the screen's palette.
+    void inchiostroScuroConTavolozzaScura()
+    {
+        const QPalette prima = QApplication::palette();
+        QPalette scura(QColor(220, 220, 220), QColor(45, 45, 45));
+        scura.setColor(QPalette::Base, QColor(30, 30, 30));
+        scura.setColor(QPalette::Text, QColor(220, 220, 220));
+        QApplication::setPalette(scura);
+        const QString percorso = salva(mensili(3), "scuro.pdf");
+        QApplication::setPalette(prima);
+        QVERIFY(!percorso.isEmpty());
+
+        QProcess pdftoppm;
+        pdftoppm.start(QStandardPaths::findExecutable("pdftoppm"),
+                       {"-r", "50", "-png", "-f", "1", "-singlefile", percorso, cartella.filePath("scuro")});
+        QVERIFY(pdftoppm.waitForFinished(60000));
+        const QImage pagina(cartella.filePath("scuro.png"));
+        QVERIFY(!pagina.isNull());
+        // Light grey ink would leave hardly a dark pixel but the picture's lines.
+        int scuri = 0, bianchi = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                scuri += c.lightness() < 80;
+                bianchi += c == QColor(Qt::white);
+            }
+        QCOMPARE_GT(scuri, 2000);
+        QCOMPARE_GT(bianchi, pagina.width() * pagina.height() * 3 / 4);
+    }
+};
+
+QTEST_MAIN(TestReportPdf)
+#include "test_reportpdf.moc"
