@@ -52,14 +52,15 @@ Dettaglio dettaglioDi(Risultato risultato,
 Dettaglio calcolaDettaglio(Campi campi,
                            const Impostazioni& impostazioni,
                            std::function<int()> annoCorrente,
-                           const NumeroRiga& numero)
+                           const NumeroRiga& numero,
+                           Tasso tasso)
 {
     Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, Tratti::Annota);
     Dettaglio d = senzaVerifiche(std::move(risultato));
     d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
     // A long file's lists go before the rate's flows are built beside the stretches.
     campi = Campi{};
-    d.tassoRendimento = tassoDiRendimento(flussiDi(d));
+    if (tasso == Tasso::Calcola) d.tassoRendimento = tassoDiRendimento(flussiDi(d));
     return d;
 }
 

@@ -37,6 +37,8 @@ public:
     Formato(const Formato&) = delete;
     Formato& operator=(const Formato&) = delete;
 
+    // Whether the format shows the money-weighted rate, which a long file takes long to solve for.
+    virtual bool serveTasso() const = 0;
     // Called for every file, in the order of the command line; the breakdown is the format's to
     // take apart, so a long one is never held twice.
     virtual void file(EsitoFile&& esito) = 0;
