@@ -22,6 +22,7 @@ struct Dettaglio : Risultato {
 
     TassoRendimento tassoRendimento;
     std::vector<Avvertenza> avvertenze;
+    NumeroRiga numeroRiga;  // how the warnings and the stretch table number the movements
 };
 
 // The breakdown of a run that noted its stretches, for the fields it ran on; the warnings name

@@ -15,12 +15,11 @@
 
 namespace morvela::comando {
 
-// What one file gave: the breakdown of its calculation, whose labels are the three results, and
-// the file's own line of each movement.
+// What one file gave: the breakdown of its calculation, whose labels are the three results and
+// which numbers the movements by the file's own lines.
 struct EsitoFile {
     std::string nome;
     Dettaglio dettaglio;
-    NumeroRiga rigaMovimento;
 };
 
 // A file that did not calculate: the line the fault is on, when it is on one, and the message.

@@ -40,11 +40,11 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const I
         return ErroreFile{nome, errore.riga(), errore.motivo()};
     }
     const auto righe = std::make_shared<const RigheFlussi>(std::move(sorgente.righe));
-    NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
+    const NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
     try {
         Dettaglio dettaglio =
             calcolaDettaglio(std::move(sorgente.campi), impostazioni, annoDellOrologio, rigaMovimento, tasso);
-        return EsitoFile{nome, std::move(dettaglio), std::move(rigaMovimento)};
+        return EsitoFile{nome, std::move(dettaglio)};
     } catch (const Errore& errore) {
         const auto riga = errore.campo() ? righe->rigaDi(*errore.campo()) : std::nullopt;
         return ErroreFile{nome, riga, testoErrore(errore.messaggio())};
