@@ -25,7 +25,7 @@ std::string elencoRighe(const std::vector<std::size_t>& righe, const NumeroRiga&
     constexpr std::size_t mostrate = 10;
     std::string testo = righe.size() == 1 ? "riga " : "righe ";
     for (std::size_t i = 0; i < std::min(righe.size(), mostrate); ++i)
-        testo += (i ? ", " : "") + std::to_string(numero(righe[i]));
+        testo += (i ? ", " : "") + std::to_string(rigaMostrata(numero, righe[i]));
     if (righe.size() > mostrate) testo += ", … (" + std::to_string(righe.size()) + " in tutto)";
     return testo;
 }
@@ -40,15 +40,14 @@ std::string plurale(std::size_t n, const char* uno, const char* molti)
 std::vector<Avvertenza> avvertenzeDi(const Campi& campi,
                                      const Dettaglio& d,
                                      const Impostazioni& impostazioni,
-                                     const NumeroRiga& numeroDato)
+                                     const NumeroRiga& numero)
 {
-    const NumeroRiga numero = numeroDato ? numeroDato : [](std::size_t i) { return i + 1; };
     std::vector<Avvertenza> avvertenze;
     const auto avverti = [&](Avvertenza::Tipo tipo, std::string testo, std::optional<std::size_t> riga = {}) {
         avvertenze.push_back({tipo, std::move(testo), riga});
     };
     // Of movements named one by one, the first.
-    const auto prima = [&](const std::vector<std::size_t>& righe) { return numero(righe.front()); };
+    const auto prima = [&](const std::vector<std::size_t>& righe) { return rigaMostrata(numero, righe.front()); };
 
     if (const std::size_t righe = nonVuoteDa(campi.Mmovimento, d.movimenti + 1))
         avverti(Avvertenza::Tipo::RigheNonLette,

@@ -32,9 +32,14 @@ struct Avvertenza {
     std::optional<std::size_t> riga;  // the first line it names, numbered as in the text
 };
 
-// The number a warning gives movement i (from 0): empty, its line in the movement list, from 1.
-// A file reader gives the file's own lines.
+// The number a breakdown gives movement i (from 0) in its warnings and its stretch table: empty,
+// its line in the movement list, from 1; a file reader gives the file's own lines.
 using NumeroRiga = std::function<std::size_t(std::size_t)>;
+
+inline std::size_t rigaMostrata(const NumeroRiga& numero, std::size_t movimento)
+{
+    return numero ? numero(movimento) : movimento + 1;
+}
 
 // The warnings for a breakdown computed from these fields.
 std::vector<Avvertenza> avvertenzeDi(const Campi& campi,

@@ -26,10 +26,11 @@ std::vector<Flusso> flussiDi(const Dettaglio& d)
 namespace {
 
 // The breakdown before its warnings and its rate.
-Dettaglio senzaVerifiche(Risultato risultato)
+Dettaglio senzaVerifiche(Risultato risultato, const NumeroRiga& numero)
 {
     Dettaglio d;
     static_cast<Risultato&>(d) = std::move(risultato);
+    d.numeroRiga = numero;
     for (const Tratto& t : d.tratti) d.movimenti += t.riga.has_value();
     // Both fit 64 bits, so their difference is exact in extended precision.
     d.guadagnoScalato = d.montantefinale.esteso() - d.capitaleversato.esteso();
@@ -43,7 +44,7 @@ Dettaglio dettaglioDi(Risultato risultato,
                       const Impostazioni& impostazioni,
                       const NumeroRiga& numero)
 {
-    Dettaglio d = senzaVerifiche(std::move(risultato));
+    Dettaglio d = senzaVerifiche(std::move(risultato), numero);
     d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
     d.tassoRendimento = tassoDiRendimento(flussiDi(d));
     return d;
@@ -52,14 +53,15 @@ Dettaglio dettaglioDi(Risultato risultato,
 Dettaglio calcolaDettaglio(Campi campi,
                            const Impostazioni& impostazioni,
                            std::function<int()> annoCorrente,
-                           const NumeroRiga& numero)
+                           const NumeroRiga& numero,
+                           Tasso tasso)
 {
     Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, Tratti::Annota);
-    Dettaglio d = senzaVerifiche(std::move(risultato));
+    Dettaglio d = senzaVerifiche(std::move(risultato), numero);
     d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
     // A long file's lists go before the rate's flows are built beside the stretches.
     campi = Campi{};
-    d.tassoRendimento = tassoDiRendimento(flussiDi(d));
+    if (tasso == Tasso::Calcola) d.tassoRendimento = tassoDiRendimento(flussiDi(d));
     return d;
 }
 

@@ -22,6 +22,7 @@ struct Dettaglio : Risultato {
 
     TassoRendimento tassoRendimento;
     std::vector<Avvertenza> avvertenze;
+    NumeroRiga numeroRiga;  // how the warnings and the stretch table number the movements
 };
 
 // The breakdown of a run that noted its stretches, for the fields it ran on; the warnings name
@@ -31,11 +32,16 @@ Dettaglio dettaglioDi(Risultato risultato,
                       const Impostazioni& impostazioni,
                       const NumeroRiga& numero = {});
 
+// Whether a breakdown solves for the money-weighted rate: on a long file it costs more than the
+// rest of the run, for a reader that may show only the labels and the warnings.
+enum class Tasso { Calcola, Tralascia };
+
 // Runs Calcola on (a copy of) the fields and keeps everything it computed. Throws exactly what Calcola
-// throws on the same fields.
+// throws on the same fields. Left out, the rate stays "non definito" with no reason.
 Dettaglio calcolaDettaglio(Campi campi,
                            const Impostazioni& impostazioni,
                            std::function<int()> annoCorrente = annoDellOrologio,
-                           const NumeroRiga& numero = {});
+                           const NumeroRiga& numero = {},
+                           Tasso tasso = Tasso::Calcola);
 
 }  // namespace morvela

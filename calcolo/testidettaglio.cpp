@@ -132,8 +132,10 @@ std::string cella(const std::string& testo, char separatore)
 
 }  // namespace
 
-RigheTratti::RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni)
-    : tratti_(std::make_shared<const std::vector<Tratto>>(std::move(tratti))), impostazioni_(std::move(impostazioni))
+RigheTratti::RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni, NumeroRiga numero)
+    : tratti_(std::make_shared<const std::vector<Tratto>>(std::move(tratti))),
+      impostazioni_(std::move(impostazioni)),
+      numero_(std::move(numero))
 {
 }
 
@@ -141,7 +143,7 @@ std::vector<std::string> RigheTratti::operator[](std::size_t i) const
 {
     const Tratto& t = tratti_->at(i);
     const Scrittore s(impostazioni_);
-    return {t.riga ? "Movimento, riga " + std::to_string(*t.riga + 1) : "Versamento iniziale",
+    return {t.riga ? "Movimento, riga " + std::to_string(rigaMostrata(numero_, *t.riga)) : "Versamento iniziale",
             s(t.movimento),
             s(t.inizio),
             s(t.fine),
@@ -227,14 +229,14 @@ TestiDettaglio testiSenzaTratti(const Dettaglio& d, const Impostazioni& impostaz
 TestiDettaglio testiDettaglio(const Dettaglio& d, const Impostazioni& impostazioni)
 {
     TestiDettaglio testi = testiSenzaTratti(d, impostazioni);
-    testi.tratti = RigheTratti(d.tratti, impostazioni);
+    testi.tratti = RigheTratti(d.tratti, impostazioni, d.numeroRiga);
     return testi;
 }
 
 TestiDettaglio testiDettaglio(Dettaglio&& d, const Impostazioni& impostazioni)
 {
     TestiDettaglio testi = testiSenzaTratti(d, impostazioni);
-    testi.tratti = RigheTratti(std::move(d.tratti), impostazioni);
+    testi.tratti = RigheTratti(std::move(d.tratti), impostazioni, d.numeroRiga);
     return testi;
 }
 

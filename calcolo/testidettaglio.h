@@ -29,7 +29,7 @@ using Coppia = std::pair<std::string, std::string>;
 class RigheTratti {
 public:
     RigheTratti() = default;
-    RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni);
+    RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni, NumeroRiga numero = {});
 
     std::size_t size() const { return tratti_ ? tratti_->size() : 0; }
     bool empty() const { return size() == 0; }
@@ -41,6 +41,7 @@ public:
 private:
     std::shared_ptr<const std::vector<Tratto>> tratti_;
     Impostazioni impostazioni_;
+    NumeroRiga numero_;
 };
 
 struct TestiDettaglio {

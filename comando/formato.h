@@ -15,12 +15,11 @@
 
 namespace morvela::comando {
 
-// What one file gave: the breakdown of its calculation, whose labels are the three results, and
-// the file's own line of each movement.
+// What one file gave: the breakdown of its calculation, whose labels are the three results and
+// which numbers the movements by the file's own lines.
 struct EsitoFile {
     std::string nome;
     Dettaglio dettaglio;
-    NumeroRiga rigaMovimento;
 };
 
 // A file that did not calculate: the line the fault is on, when it is on one, and the message.
@@ -37,6 +36,8 @@ public:
     Formato(const Formato&) = delete;
     Formato& operator=(const Formato&) = delete;
 
+    // Whether the format shows the money-weighted rate, which a long file takes long to solve for.
+    virtual bool serveTasso() const = 0;
     // Called for every file, in the order of the command line; the breakdown is the format's to
     // take apart, so a long one is never held twice.
     virtual void file(EsitoFile&& esito) = 0;

@@ -15,6 +15,7 @@ class FormatoCsv : public Formato {
 public:
     FormatoCsv(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni);
 
+    bool serveTasso() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
     void errore(const ErroreFile& errore) override;
 

@@ -247,7 +247,7 @@ void FormatoJson::scriviDettaglio(EsitoFile&& esito)
     for (std::size_t i = 0; i < testi.tratti.size() && !scritturaFallita(); ++i) {
         const Tratto& t = testi.tratti.tratto(i);
         const std::optional<std::size_t> riga =
-            t.riga ? std::optional<std::size_t>(esito.rigaMovimento(*t.riga)) : std::nullopt;
+            t.riga ? std::optional<std::size_t>(rigaMostrata(d.numeroRiga, *t.riga)) : std::nullopt;
         scrivi((i ? ",\n      " : "\n      ") + oggetto({membro("riga", opzionale(riga)),
                                                          membro("importo", importo(t.movimento)),
                                                          membro("dal", data(t.inizio)),

@@ -16,6 +16,7 @@ public:
     {
     }
 
+    bool serveTasso() const override { return true; }
     void file(EsitoFile&& esito) override;
     void errore(const ErroreFile& errore) override;
     void fine() override;

@@ -16,6 +16,7 @@ public:
     {
     }
 
+    bool serveTasso() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
 
 private:

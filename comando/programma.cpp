@@ -42,7 +42,7 @@ int statoDopoLaScrittura(int stato)
 
 // The breakdown of one input, or why it has none. A refused text is placed on the file's line it
 // came from; the warnings name the file's lines too.
-std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const Impostazioni& impostazioni)
+std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const Impostazioni& impostazioni, Tasso tasso)
 {
     Sorgente sorgente;
     try {
@@ -51,11 +51,11 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const I
         return ErroreFile{nome, errore.riga(), errore.motivo()};
     }
     const auto righe = std::make_shared<const RigheFlussi>(std::move(sorgente.righe));
-    NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
+    const NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
     try {
         Dettaglio dettaglio =
-            calcolaDettaglio(std::move(sorgente.campi), impostazioni, annoDellOrologio, rigaMovimento);
-        return EsitoFile{nome, std::move(dettaglio), std::move(rigaMovimento)};
+            calcolaDettaglio(std::move(sorgente.campi), impostazioni, annoDellOrologio, rigaMovimento, tasso);
+        return EsitoFile{nome, std::move(dettaglio)};
     } catch (const Errore& errore) {
         const auto riga = errore.campo() ? righe->rigaDi(*errore.campo()) : std::nullopt;
         return ErroreFile{nome, riga, testoErrore(citazioneAccorciata(errore.messaggio()))};
@@ -84,7 +84,7 @@ int eseguiComando(const std::vector<std::string>& argomenti)
     int stato = tuttoCalcolato;
     const auto formato = creaFormato(opzioni, impostazioni, stdout);
     for (const std::string& nome : opzioni.file) {
-        auto esito = calcolaFile(nome, impostazioni);
+        auto esito = calcolaFile(nome, impostazioni, formato->serveTasso() ? Tasso::Calcola : Tasso::Tralascia);
         if (auto* errore = std::get_if<ErroreFile>(&esito)) {
             formato->errore(*errore);
             scriviErrore(prefisso(nome, errore->riga) + errore->messaggio);
