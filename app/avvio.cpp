@@ -1,5 +1,5 @@
-// Starts the application titled "Morvela" with its settings' place, creates the main window (which creates the hidden
-// about box) and runs the message loop until the main window closes.
+// Starts the application titled "Morvela" with its settings' place, creates the main window
+// (which creates the hidden about box) and runs the message loop until the main window closes.
 #include "app/avvio.h"
 
 #include <QApplication>
