@@ -1,8 +1,10 @@
 // The window's Calcola beside the calculation's on the same movement lists, so that the cost the
 // window adds (reading the two lists, showing the results) can be read off as a ratio; and what a
-// user waits for when pasting long lists, adding to them or pasting one very long line.
+// user waits for when pasting long lists, adding to them, pasting one very long line or opening the
+// breakdown.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
@@ -103,6 +105,23 @@ void BM_CalcolaFinestra(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Ctrl+D on the same lists: Calcola noting its stretches, the breakdown's cross-checks and texts,
+// and the table's columns sized over every row; the window is opened once and then refilled.
+void BM_ApriDettaglio(benchmark::State& state)
+{
+    FinestraPiena piena(static_cast<int>(state.range(0)));
+    if (!calcolabile(piena.campi(), state)) return;
+    QAction* dettaglio = nullptr;
+    for (QAction* azione : piena.finestra.actions())
+        if (azione->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) dettaglio = azione;
+    for (auto _ : state) {
+        dettaglio->trigger();
+        QApplication::processEvents();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Reading the two lists alone, the part of the window's Calcola that grows with them.
 void BM_LeggiRighe(benchmark::State& state)
 {
@@ -161,6 +180,7 @@ constexpr auto ms = benchmark::kMillisecond;
 
 BENCHMARK(BM_CalcolaNucleo)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_CalcolaFinestra)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
+BENCHMARK(BM_ApriDettaglio)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_LeggiRighe)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_IncollaRighe)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_Inserisci)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms);

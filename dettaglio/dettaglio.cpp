@@ -60,12 +60,6 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
 }
 
-void TDettaglio::mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni)
-{
-    imposta(dettaglio, impostazioni);
-    mostra();
-}
-
 void TDettaglio::mostra()
 {
     ui->TabellaTratti->setFocus();

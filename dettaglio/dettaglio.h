@@ -30,8 +30,6 @@ public:
     void imposta(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
     // Brings it to the front as it is.
     void mostra();
-    // Fills it and brings it to the front.
-    void mostra(const morvela::Dettaglio& dettaglio, const morvela::Impostazioni& impostazioni);
 
     // Write the file at once, without asking; a failure is reported in a message box and leaves
     // whatever the path held before untouched. True when the file was written.
