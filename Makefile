@@ -38,6 +38,7 @@ run: build
 bench: build
 	./$(BUILD)/bench/bench_calcolo
 	./$(BUILD)/bench/bench_finestra
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/bench_report 100 10000 100000
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <cstdio>
 
 #include "calcolo/dettaglio.h"
@@ -68,8 +67,7 @@ int main(int argc, char** argv)
         QFile pdf(percorso);
         pdf.open(QIODevice::ReadOnly);
         const QByteArray contenuto = pdf.readAll();
-        const auto pagine =
-            QString::fromLatin1(contenuto).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)")));
+        const auto pagine = contenuto.count("/Type /Page") - contenuto.count("/Type /Pages");
         rusage uso{};
         getrusage(RUSAGE_SELF, &uso);
         std::printf("%10d %10.2f %12lld %8lld %12.1f\n",
