@@ -60,7 +60,7 @@ int main(int argc, char** argv)
         QElapsedTimer tempo;
         tempo.start();
         TDettaglio finestra;
-        finestra.mostra(morvela::calcolaDettaglio(campi(movimenti), impostazioniItaliane()), impostazioniItaliane());
+        finestra.imposta(morvela::calcolaDettaglio(campi(movimenti), impostazioniItaliane()), impostazioniItaliane());
         const QString percorso = QDir(cartella).filePath(QStringLiteral("report-%1.pdf").arg(movimenti));
         if (!finestra.salvaPdf(percorso)) return 1;
         const double secondi = tempo.elapsed() / 1000.0;

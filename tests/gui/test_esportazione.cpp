@@ -63,7 +63,8 @@ private slots:
     {
         finestra = std::make_unique<TDettaglio>();
         const auto campi = morvela::campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"});
-        finestra->mostra(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
+        finestra->imposta(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
+        finestra->mostra();
         QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
     }
 

@@ -73,7 +73,7 @@ class TestReportPdf : public QObject {
     QString salva(const morvela::Campi& campi, const QString& nome)
     {
         TDettaglio finestra;
-        finestra.mostra(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
+        finestra.imposta(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
         const QString percorso = cartella.filePath(nome);
         if (!finestra.salvaPdf(percorso)) return {};
         return percorso;
