@@ -3,8 +3,13 @@
 description), then fills in an investment, runs "Calcola" and "Pulisci" through their
 accessibility actions and checks what the three result labels are read as at each step: "nessun
 risultato" with no result, the value after Calcola, the rate's name as description throughout.
+After Calcola it opens the breakdown with Ctrl+D, typed with xdotool (skipped without it), and
+checks that its figures are read as their values described by their captions, the warnings as
+their text, and that Pulisci closes it.
 Run by scripts/accessibilita.sh inside a D-Bus session with the accessibility bus. Exit status:
 0 when every check holds, 1 when one fails, 77 when there is no accessibility bus to ask."""
+import shutil
+import subprocess
 import sys
 import time
 
@@ -81,6 +86,27 @@ def premi(app, pulsante):
     per_nome(app, pulsante, pyatspi.ROLE_PUSH_BUTTON).queryAction().doAction(0)
 
 
+def dettaglio(app):
+    """The breakdown window while it shows, else None."""
+    for finestra in app:
+        if finestra is not None and finestra.name == "Dettaglio del calcolo" and \
+                finestra.getState().contains(pyatspi.STATE_SHOWING):
+            return finestra
+    return None
+
+
+def controlla(passo, ottenuto, atteso):
+    esito = "ok" if ottenuto == atteso else "FAILED"
+    print(f"{esito}: {passo}: {ottenuto!r}, expected {atteso!r}")
+    if esito != "ok":
+        errori.append(passo)
+
+
+# Each figure of the breakdown: its caption, read as the description, and its value, as the name.
+FIGURE = {"Montante finale": "110", "Giorni": "365", "Capitale medio": "100",
+          "Avvertenze": "Nessuna avvertenza."}
+
+
 try:
     app = attendi(applicazione)
 except Exception as errore:  # the registry itself cannot be reached
@@ -97,6 +123,22 @@ for nome, testo in (("Versamento iniziale", "100"), ("Data versamento iniziale",
     per_nome(app, nome, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(testo)
 premi(app, "Calcola")
 verifica("after Calcola", app, ["10", "10", "10"])
+
+xdotool = shutil.which("xdotool")
+if xdotool is None:
+    print("Skipped: the breakdown, xdotool is not installed (scripts/accessibilita.sh installs it)")
+else:
+    subprocess.run([xdotool, "search", "--name", "^Morvela$", "windowfocus", "--sync", "key", "ctrl+d"],
+                   check=False, timeout=10)
+    finestra = attendi(lambda: dettaglio(app), 5)
+    controlla("Ctrl+D opens the breakdown", finestra is not None, True)
+    if finestra is not None:
+        letti = {n.description: n.name for n in nodi(finestra) if n.description in FIGURE}
+        for didascalia, valore in FIGURE.items():
+            controlla(f"breakdown's {didascalia} read as", letti.get(didascalia), valore)
+
 premi(app, "Pulisci")
 verifica("after Pulisci", app, NESSUNO)
+if xdotool is not None:
+    controlla("Pulisci closes the breakdown", attendi(lambda: dettaglio(app) is None, 5), True)
 sys.exit(1 if errori else 0)

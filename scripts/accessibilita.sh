@@ -2,7 +2,7 @@
 # Checks Morvela as a screen reader meets it: the program runs on a virtual X display with
 # accessibility always on, inside a D-Bus session with the accessibility bus, and
 # scripts/accessibilita.py prints its tree and drives it through AT-SPI, checking what the
-# results are read as.
+# results and the breakdown's figures are read as.
 # Usage: scripts/accessibilita.sh            installs what is missing, builds in build/, checks;
 #        scripts/accessibilita.sh <program>  checks that program as it is, as CTest does, and
 #                                            exits 77 (skipped) where there is no bus to be had.
@@ -28,7 +28,7 @@ if [ $# -gt 0 ]; then
     fi
 else
     costruzione="${BUILD:-$radice/build}"
-    bash "$radice/scripts/installa-dipendenze.sh" xvfb xauth dbus at-spi2-core python3-pyatspi
+    bash "$radice/scripts/installa-dipendenze.sh" xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
     cmake -S "$radice" -B "$costruzione" >/dev/null
     cmake --build "$costruzione" --target morvela -j "$(nproc)" >/dev/null
     programma="$costruzione/app/morvela"

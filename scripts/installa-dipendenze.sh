@@ -10,7 +10,7 @@ pacchetti=("$@")
     libgtest-dev libbenchmark-dev libboost-dev
     qt6-base-dev libgl-dev fonts-liberation
     desktop-file-utils appstream dpkg-dev lintian poppler-utils
-    xvfb xauth dbus at-spi2-core python3-pyatspi
+    xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
     clang libclang-rt-14-dev clang-format ccache
     qt6-translations-l10n
 )
