@@ -114,22 +114,21 @@ bool TDettaglio::salvaPdf(const QString& percorso)
 bool TDettaglio::scrivi(const QString& percorso, const std::function<bool(QIODevice&)>& contenuto)
 {
     QSaveFile file(percorso);
-    // errno is cleared before each step, so the reason given is the failing step's own.
-    errno = 0;
-    bool scritto = file.open(QIODevice::WriteOnly);
-    QString perche;
-    if (scritto && !(scritto = contenuto(file)) && file.error() == QFileDevice::NoError)
-        perche = QStringLiteral("il documento non si è potuto comporre");
-    if (scritto) {
+    // Each step starts with errno cleared, so the reason given is the failing step's own.
+    const auto passo = [](const auto& fai) {
         errno = 0;
-        scritto = file.commit();
-    }
-    if (scritto) return true;
-    QMessageBox::critical(
-        this,
-        windowTitle(),
-        QStringLiteral("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
-                       "si può salvarlo altrove.")
-            .arg(QDir::toNativeSeparators(percorso), perche.isEmpty() ? motivo(file, errno) : perche));
+        return fai();
+    };
+    if (passo([&] { return file.open(QIODevice::WriteOnly); }) && passo([&] { return contenuto(file); }) &&
+        passo([&] { return file.commit(); }))
+        return true;
+    const QString perche = file.error() == QFileDevice::NoError
+                               ? QStringLiteral("il documento non si è potuto comporre")
+                               : motivo(file, errno);
+    QMessageBox::critical(this,
+                          windowTitle(),
+                          QStringLiteral("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
+                                         "si può salvarlo altrove.")
+                              .arg(QDir::toNativeSeparators(percorso), perche));
     return false;
 }

@@ -107,7 +107,7 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area, const QPal
     const bool marcati = static_cast<double>(versamenti + prelievi) * spessore <= area.width();
     if (marcati && versamenti > 0) voci.push_back({pennaVersamento, true, QStringLiteral("Versamento")});
     if (marcati && prelievi > 0) voci.push_back({pennaPrelievo, true, QStringLiteral("Prelievo")});
-    // Long enough for the average's sample to show two dashes and a half.
+    // Long enough for the average's sample to show at least two dashes.
     const double campione = riga * 2.4;
     const auto legenda = [&] {
         double sinistra = area.left(), centro = area.top() + riga * 0.6;
@@ -199,10 +199,8 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area, const QPal
     scalini.reserve(static_cast<qsizetype>(gradini_.size() * 2));
     for (const Gradino& g : gradini_) {
         scalini << QPointF(x(g.inizio), y(g.capitale)) << QPointF(x(g.fine), y(g.capitale));
-        if (g.movimento > 0)
-            puntiVersamento << QPointF(x(g.inizio), y(g.capitale));
-        else if (g.movimento < 0)
-            puntiPrelievo << QPointF(x(g.inizio), y(g.capitale));
+        if (marcati && g.movimento != 0)
+            (g.movimento > 0 ? puntiVersamento : puntiPrelievo) << QPointF(x(g.inizio), y(g.capitale));
     }
     // The markers go under the line, so that it stays in view however many there are; a marker
     // never grows wider than the room its movement has on the axis.

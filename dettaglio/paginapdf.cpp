@@ -73,7 +73,8 @@ public:
     {
         const double altezza = documento.size().height();
         if (altezza <= utile()) spazio(altezza);
-        for (double fatto = 0;;) {
+        for (double fatto = 0; fatto < altezza;) {
+            if (resto() <= 0) nuovaPagina();
             const double parte = std::min(altezza - fatto, resto());
             if (pittore_) {
                 pittore_->save();
@@ -87,8 +88,6 @@ public:
             }
             y += parte;
             fatto += parte;
-            if (fatto >= altezza) return;
-            nuovaPagina();
         }
     }
 

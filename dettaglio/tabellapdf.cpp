@@ -22,6 +22,34 @@ double parolaPiuLarga(const QFontMetricsF& metriche, const QString& testo)
     return larghezza;
 }
 
+// The page's width shared among columns of these natural widths. With room to spare each grows in
+// proportion; without, the columns narrower than an even share of what is left keep their width
+// (a date, the days) and only the wide ones give some up, to wrap.
+std::vector<double> ripartisci(const std::vector<double>& naturali, double larghezza)
+{
+    const double somma = std::accumulate(naturali.begin(), naturali.end(), 0.0);
+    std::vector<double> larghezze(naturali.size());
+    if (somma <= larghezza) {
+        for (std::size_t c = 0; c < naturali.size(); ++c) larghezze[c] = naturali[c] * larghezza / somma;
+        return larghezze;
+    }
+    std::vector<bool> intere(naturali.size(), false);
+    double libera = larghezza, larghe = somma;
+    for (bool cambiato = true; cambiato;) {
+        cambiato = false;
+        const auto restanti = std::count(intere.begin(), intere.end(), false);
+        for (std::size_t c = 0; c < naturali.size(); ++c)
+            if (!intere[c] && naturali[c] <= libera / static_cast<double>(restanti)) {
+                intere[c] = cambiato = true;
+                libera -= naturali[c];
+                larghe -= naturali[c];
+            }
+    }
+    for (std::size_t c = 0; c < naturali.size(); ++c)
+        larghezze[c] = intere[c] ? naturali[c] : naturali[c] * libera / larghe;
+    return larghezze;
+}
+
 }  // namespace
 
 TTabellaPdf::TTabellaPdf(const morvela::TestiDettaglio& testi,
@@ -43,9 +71,9 @@ TTabellaPdf::TTabellaPdf(const morvela::TestiDettaglio& testi,
         for (std::size_t c = 0; c < colonne; ++c)
             naturali[c] = std::max(naturali[c], metriche.horizontalAdvance(QString::fromStdString(riga[c])));
     }
-    const double somma = std::accumulate(naturali.begin(), naturali.end(), 0.0) + 2 * margine_ * colonne;
-    larghezze_.resize(colonne);
-    for (std::size_t c = 0; c < colonne; ++c) larghezze_[c] = (naturali[c] + 2 * margine_) * larghezza / somma;
+    for (double& n : naturali) n += 2 * margine_;
+    const double somma = std::accumulate(naturali.begin(), naturali.end(), 0.0);
+    larghezze_ = ripartisci(naturali, larghezza);
 
     const auto altezza = [&](const QFontMetricsF& m, std::size_t c, const QString& testo, int avvolgi) {
         return m.boundingRect(QRectF(0, 0, larghezze_[c] - 2 * margine_, 1e9), avvolgi, testo).height();

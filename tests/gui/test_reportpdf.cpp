@@ -125,6 +125,28 @@ private slots:
         QCOMPARE_GT(destra, 540);
     }
 
+    // Figures too wide for the page wrap inside their cells, all within the margins, while the
+    // narrow columns (the dates) keep their width and stay whole.
+    void cifreLungheRestanoNeiMargini()
+    {
+        const QString percorso = salva(morvela::campiDi("2223372036854,1234",
+                                                        "01/01/2000",
+                                                        "2923372036854,5",
+                                                        "01/02/2000",
+                                                        {"-461168601842,1234", "461168601842,1111"},
+                                                        {"02/01/2000", "03/01/2000"}),
+                                       "larghe.pdf");
+        QVERIFY(!percorso.isEmpty());
+        QStringList parole;
+        for (const auto& pagina : paroleDelPdf(percorso))
+            for (const Parola& parola : pagina) {
+                QVERIFY2(parola.riquadro.left() >= 42 && parola.riquadro.right() <= 553.5, qPrintable(parola.testo));
+                parole << parola.testo;
+            }
+        for (const char* data : {"01/01/2000", "02/01/2000", "03/01/2000", "01/02/2000"})
+            QCOMPARE_GE(parole.count(data), 2);
+    }
+
     // Printed matter is dark on white, whatever the screen's palette.
     void inchiostroScuroConTavolozzaScura()
     {
