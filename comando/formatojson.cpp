@@ -10,39 +10,11 @@
 
 #include "calcolo/cifretasso.h"
 #include "calcolo/testidettaglio.h"
+#include "comando/utf8.h"
 
 namespace morvela::comando {
 
 namespace {
-
-// The length of the well-formed UTF-8 character at the start of `testo`, or 0 where none is.
-std::size_t carattereUtf8(std::string_view testo)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(testo[i]); };
-    const unsigned char primo = byte(0);
-    if (primo < 0x80) return 1;
-    // The continuation bytes allowed after the first: overlong forms, surrogates and code
-    // points past U+10FFFF are refused by the range of the second byte.
-    std::size_t lunghezza = 0;
-    unsigned char minimo = 0x80, massimo = 0xBF;
-    if (primo >= 0xC2 && primo <= 0xDF) {
-        lunghezza = 2;
-    } else if (primo >= 0xE0 && primo <= 0xEF) {
-        lunghezza = 3;
-        if (primo == 0xE0) minimo = 0xA0;
-        if (primo == 0xED) massimo = 0x9F;
-    } else if (primo >= 0xF0 && primo <= 0xF4) {
-        lunghezza = 4;
-        if (primo == 0xF0) minimo = 0x90;
-        if (primo == 0xF4) massimo = 0x8F;
-    } else {
-        return 0;
-    }
-    if (testo.size() < lunghezza || byte(1) < minimo || byte(1) > massimo) return 0;
-    for (std::size_t i = 2; i < lunghezza; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return lunghezza;
-}
 
 bool utf8Valido(std::string_view testo)
 {
