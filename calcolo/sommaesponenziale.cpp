@@ -41,8 +41,20 @@ int segnoCerto(const SommaEsponenziale::Valore& v)
     return std::fabs(v.somma) <= v.errore ? 0 : segno(v.somma);
 }
 
-long double zeroTra(const SommaEsponenziale& f, long double a, long double b, long double fa, long double fb)
+// What isolating every zero may cost: the derivatives it keeps, in terms (some megabytes), and the
+// terms it adds up evaluating them (a fraction of a second). Beyond either the scan takes over.
+constexpr std::uintmax_t limiteTermini = 500'000;
+constexpr std::uintmax_t limiteLavoro = 60'000'000;
+
+// The zero between a and b; valutazioni grows by the evaluations it took.
+long double zeroTra(const SommaEsponenziale& f,
+                    long double a,
+                    long double b,
+                    long double fa,
+                    long double fb,
+                    std::uintmax_t& valutazioni)
 {
+    ++valutazioni;
     // A rate of exactly zero is common (money back as it went in): found exactly, not as a tiny number.
     if (a < 0 && b > 0) {
         const long double f0 = f(0).somma;
@@ -62,6 +74,7 @@ long double zeroTra(const SommaEsponenziale& f, long double a, long double b, lo
     std::uintmax_t giri = 300;
     const auto valore = [&f](long double x) { return f(x).somma; };
     const auto [sinistra, destra] = boost::math::tools::toms748_solve(valore, a, b, fa, fb, abbastanza, giri);
+    valutazioni += giri;
     return (sinistra + destra) / 2;
 }
 
@@ -178,13 +191,13 @@ SommaEsponenziale SommaEsponenziale::derivataConUnCambioInMeno() const
     return SommaEsponenziale(giorni_, derivati);
 }
 
-std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f, std::size_t limite)
+std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f)
 {
     std::vector<SommaEsponenziale> livelli{f};
-    std::size_t termini = f.termini();
+    std::uintmax_t termini = f.termini();
     while (!livelli.back().unoPerParte()) {
         termini += f.termini();
-        if (termini > limite) return std::nullopt;
+        if (termini > limiteTermini) return std::nullopt;
         livelli.push_back(livelli.back().derivataConUnCambioInMeno());
     }
     long double da = 0;
@@ -195,6 +208,7 @@ std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f, std::size_t 
     }
 
     std::vector<Zero> zeri = zeriTraIPunti(livelli.back(), {da, 0, a});
+    std::uintmax_t lavoro = 0;
     for (std::size_t k = livelli.size() - 1; k-- > 0;) {
         const SommaEsponenziale& h = livelli[k];
         std::vector<long double> bordi{da};
@@ -202,15 +216,19 @@ std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f, std::size_t 
         bordi.push_back(a);
         std::vector<SommaEsponenziale::Valore> valori;
         for (const long double x : bordi) valori.push_back(h(x));
+        std::uintmax_t valutazioni = bordi.size();
 
         std::vector<Zero> nuovi;
         for (std::size_t b = 0; b < bordi.size(); ++b) {
             const bool interno = b > 0 && b + 1 < bordi.size();
             if (interno && segnoCerto(valori[b]) == 0) nuovi.push_back({bordi[b], zeri[b - 1].molteplicita + 1});
             if (b + 1 < bordi.size() && segnoCerto(valori[b]) * segnoCerto(valori[b + 1]) < 0)
-                nuovi.push_back({zeroTra(h, bordi[b], bordi[b + 1], valori[b].somma, valori[b + 1].somma), 1});
+                nuovi.push_back(
+                    {zeroTra(h, bordi[b], bordi[b + 1], valori[b].somma, valori[b + 1].somma, valutazioni), 1});
         }
         zeri = std::move(nuovi);
+        lavoro += valutazioni * h.termini();
+        if (lavoro > limiteLavoro) return std::nullopt;
     }
     return zeri;
 }
@@ -219,6 +237,7 @@ std::vector<Zero> zeriTraIPunti(const SommaEsponenziale& f, const std::vector<lo
 {
     std::vector<Zero> zeri;
     if (punti.empty()) return zeri;
+    std::uintmax_t valutazioni = 0;  // a scan's cost is its points
     long double a = punti.front();
     long double fa = f(a).somma;
     if (fa == 0) zeri.push_back({a, 1});
@@ -228,7 +247,7 @@ std::vector<Zero> zeriTraIPunti(const SommaEsponenziale& f, const std::vector<lo
         if (fb == 0)
             zeri.push_back({b, 1});
         else if (segno(fa) * segno(fb) < 0)
-            zeri.push_back({zeroTra(f, a, b, fa, fb), 1});
+            zeri.push_back({zeroTra(f, a, b, fa, fb, valutazioni), 1});
         a = b;
         fa = fb;
     }

@@ -54,12 +54,12 @@ struct Zero {
     int molteplicita = 1;
 };
 
-// Every real zero, lowest first, or nothing if that takes more than `limite` terms of derivatives.
+// Every real zero, lowest first, or nothing if that would take too much memory or time.
 // The derivatives below, taken until one has at most one zero a side, have zeros that cut the line
 // into pieces where the level before is monotone: each piece holds at most one zero, found by
 // bracketing, and a zero of the derivative where the level before is zero within its rounding
 // is a multiple zero.
-std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f, std::size_t limite);
+std::optional<std::vector<Zero>> zeriDi(const SommaEsponenziale& f);
 
 // The zeros found where f changes sign between consecutive points, each taken as simple.
 std::vector<Zero> zeriTraIPunti(const SommaEsponenziale& f, const std::vector<long double>& punti);

@@ -22,10 +22,6 @@ namespace morvela {
 
 namespace {
 
-// Isolating every zero keeps a derivative of the flows for each sign change it must remove;
-// beyond this many terms in all (a few passes per term, some megabytes) the scan takes over.
-constexpr std::size_t limiteIsolamento = 500'000;
-
 // A rate means ten digits: one that would show as −100 % cannot be told from it.
 constexpr double menoCento = -100 * (1 - 5e-11);
 
@@ -83,7 +79,7 @@ TassoRendimento tassoDiRendimento(std::vector<Flusso> tutti)
     const long double a = f.zeriA();
     std::vector<Zero> zeri;
     bool completo = true;
-    if (auto isolati = zeriDi(f, limiteIsolamento)) {
+    if (auto isolati = zeriDi(f)) {
         zeri = std::move(*isolati);
     } else {
         zeri = zeriTraIPunti(f, puntiDiRicerca(da, a, f.termini()));

@@ -16,13 +16,13 @@ struct Flusso {
 struct TassoRendimento {
     enum class Esito {
         Definito,      // proven to be one rate, simple and representable: tassi holds it
-        PiuSoluzioni,  // every rate is listed, and they are more than one or one is multiple
-        Incompleto,    // the rates in tassi were found, but more cannot be excluded
+        PiuSoluzioni,  // every rate is accounted for, but not as one number: several, multiple or out of range
+        Incompleto,    // the rates counted here were found, but more cannot be excluded
         NonDefinito,   // no rate can zero the flows: motivo says why
     };
     Esito esito = Esito::NonDefinito;
     std::vector<double> tassi;      // annual rates in percent, lowest first
-    std::vector<int> molteplicita;  // of each rate: 2 where the flows' value touches zero without crossing it
+    std::vector<int> molteplicita;  // of each rate: 2 where the flows' value touches zero, 3 and up rarer still
     int oltreMassimo = 0;           // rates too large for a double
     int oltreMinimo = 0;            // rates too close to −100 % to tell from it
     const char* motivo = "";        // for NonDefinito, a short Italian sentence
