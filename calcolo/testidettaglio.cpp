@@ -46,24 +46,34 @@ std::string operando(const std::string& testo)
     return testo.starts_with('-') ? "(" + segnato(testo) + ")" : testo;
 }
 
+// " − x" or " + x", a negative x's own sign folded into the operation.
+std::string sommato(bool sottratto, const std::string& testo)
+{
+    const bool negativo = testo.starts_with('-');
+    return (sottratto != negativo ? " − " : " + ") + testo.substr(negativo ? 1 : 0);
+}
+
 // The flows discounted to the initial date: deposits subtracted, withdrawals and the final value
 // added. A long list of movements is summed in one symbol instead of a line per movement.
 std::string formulaTasso(const Dettaglio& d, const Scrittore& s)
 {
     constexpr std::size_t movimentiScritti = 4;
-    const auto sconto = [&](double giorni) { return " × (1 + r)^(−" + s.numero(giorni) + " ÷ 365)"; };
-    std::string formula = "−" + s(d.versamentoiniziale);
+    const auto sconto = [&](double giorni) {
+        const std::string testo = s.numero(giorni);
+        const std::string esponente = testo.starts_with('-') ? testo.substr(1) : "−" + testo;
+        return " × (1 + r)^(" + esponente + " ÷ 365)";
+    };
+    const std::string iniziale = s(d.versamentoiniziale);
+    std::string formula = iniziale.starts_with('-') ? iniziale.substr(1) : "−" + iniziale;
     if (d.movimenti > movimentiScritti) {
         formula += " − Σ movimenti × (1 + r)^(−giorni ÷ 365)";
     } else {
         for (const Tratto& t : d.tratti) {
             if (!t.riga) continue;
-            const std::string importo = s(t.movimento);
-            formula += importo.front() == '-' ? " + " + importo.substr(1) : " − " + importo;
-            formula += sconto(t.inizio.giorni - d.datainiziale.giorni);
+            formula += sommato(true, s(t.movimento)) + sconto(t.inizio.giorni - d.datainiziale.giorni);
         }
     }
-    return formula + " + " + s(d.montantefinale) + sconto(d.giorni) + " = 0";
+    return formula + sommato(false, s(d.montantefinale)) + sconto(d.giorni) + " = 0";
 }
 
 std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, const Impostazioni& imp)

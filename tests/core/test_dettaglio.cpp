@@ -395,10 +395,11 @@ TEST(TestiDelleAvvertenze, ContanoENominanoLeRighe)
 }
 
 // Negative figures in a formula: bracketed where they are operands, and signed everywhere with the
-// same "−" as the subtractions, so that "110 − -20" or "(−-365 ÷ 365)" never reach the reader.
+// same "−" as the subtractions, so that "110 − -20" or "(−-365 ÷ 365)" never reach the reader;
+// in the rate's equation a negative flow turns its "+" into "−" and a negative day count its exponent's sign.
 struct CasoFormule : Riga {
     Campi campi;
-    std::string periodo, semplice, composto;
+    std::string periodo, semplice, composto, tasso;
 };
 
 class FormuleConNumeriNegativi : public ::testing::TestWithParam<CasoFormule> {};
@@ -411,6 +412,7 @@ TEST_P(FormuleConNumeriNegativi, TraParentesiConUnSoloSegnoMeno)
     EXPECT_EQ(t.risultati[1].formula, c.semplice);
     EXPECT_EQ(t.risultati[2].formula, c.composto);
     EXPECT_EQ(t.risultati[3].formula, c.periodo);
+    EXPECT_EQ(t.risultati[4].formula, c.tasso);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -420,17 +422,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   campiDi("-100", "01/01/2025", "-90", "01/01/2026"),
                                   "((−90) − (−100)) ÷ (−100) × 100 = −10",
                                   "((−90) − (−100)) × 36500 ÷ ((−100) × 365) = −10",
-                                  "(((−90) − (−100) + (−100)) ÷ (−100))^(365 ÷ 365) × 100 − 100 = −10"},
+                                  "(((−90) − (−100) + (−100)) ÷ (−100))^(365 ÷ 365) × 100 − 100 = −10",
+                                  "100 − 90 × (1 + r)^(−365 ÷ 365) = 0"},
                       CasoFormule{"DataFinalePrima",
                                   campiDi("100", "01/01/2026", "110", "01/01/2025"),
                                   "(110 − 100) ÷ 100 × 100 = 10",
                                   "(110 − 100) × 36500 ÷ (100 × (−365)) = −10",
-                                  "((110 − 100 + 100) ÷ 100)^(365 ÷ (−365)) × 100 − 100 = −9,09090909090909"},
+                                  "((110 − 100 + 100) ÷ 100)^(365 ÷ (−365)) × 100 − 100 = −9,09090909090909",
+                                  "−100 + 110 × (1 + r)^(365 ÷ 365) = 0"},
                       CasoFormule{"PrelievoOltreIlCapitale",
                                   campiDi("100", "01/01/2025", "-20", "01/01/2026", {"-150"}, {"01/07/2025"}),
                                   "((−20) − (−50)) ÷ 24,3835 × 100 = 123,034018906228",
                                   "((−20) − (−50)) × 36,5 ÷ 8,9 = 123,033707865169",
-                                  "(((−20) − (−50) + 24,3835) ÷ 24,3835)^(365 ÷ 365) × 100 − 100 = 123,034018906228"}),
+                                  "(((−20) − (−50) + 24,3835) ÷ 24,3835)^(365 ÷ 365) × 100 − 100 = 123,034018906228",
+                                  "−100 + 150 × (1 + r)^(−181 ÷ 365) − 20 × (1 + r)^(−365 ÷ 365) = 0"}),
     nomeRiga);
 
 // Without movements the simple base is the initial deposit, not the table's capital-days ÷ 1000:
