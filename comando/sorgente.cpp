@@ -10,8 +10,8 @@
 #include <system_error>
 #include <utility>
 
-#include "comando/lettorefile.h"
 #include "comando/motivosistema.h"
+#include "documento/lettorefile.h"
 
 namespace morvela::comando {
 

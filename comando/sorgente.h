@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calcolo/campi.h"
-#include "comando/righeflussi.h"
+#include "documento/righeflussi.h"
 
 namespace morvela::comando {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calcolo/calcolo.h"
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
 #include "fuzz/esito.h"
 #include "fuzz/impostazionifuzz.h"
 

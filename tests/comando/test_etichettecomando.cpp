@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calcolo/calcolo.h"
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/riga.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "calcolo/campi.h"
-#include "comando/righeflussi.h"
+#include "documento/righeflussi.h"
 
 namespace morvela {
 

@@ -2,7 +2,7 @@
 // mark in front of the first line is dropped. Every other byte, NUL included, is the field's.
 // The refusals name the likely cause (UTF-16, CR-only line ends, a trailing separator) when a
 // line's shape points to one.
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
 
 #include <cstdint>
 #include <utility>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
