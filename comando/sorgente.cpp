@@ -32,10 +32,10 @@ struct ChiudiFile {
 
 }  // namespace
 
-Sorgente leggiSorgente(const std::string& nome)
+Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota)
 {
     const bool standard = nome == "-";
-    LettoreFile lettore;
+    LettoreFile lettore(dataVuota);
     std::unique_ptr<std::FILE, ChiudiFile> aperto;
     if (!standard) {
         std::error_code errore;

@@ -42,7 +42,8 @@ struct Sorgente {
     RigheFlussi righe;
 };
 
-// Reads the file (standard input for "-") in pieces through a LettoreFile. Throws ErroreSorgente.
-Sorgente leggiSorgente(const std::string& nome);
+// Reads the file (standard input for "-") in pieces through a LettoreFile; an empty initial or
+// final date becomes `dataVuota`, the window's empty date field. Throws ErroreSorgente.
+Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota);
 
 }  // namespace morvela::comando

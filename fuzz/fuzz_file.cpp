@@ -20,8 +20,6 @@ namespace {
 constexpr std::string_view motiviNoti[] = {
     "manca il separatore tra data e importo (\";\" o tabulazione)",
     "più di due campi: la riga deve essere data;importo",
-    "manca la data",
-    "manca l'importo",
 };
 
 struct Lettura {
