@@ -12,6 +12,7 @@
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
 #include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
@@ -79,14 +80,7 @@ struct CasoSalvato : Riga {
 
 Campi salvati(std::vector<std::string> Mmovimento, std::vector<std::string> Mdata, std::string Edatai = "01/01/2025")
 {
-    Campi campi;
-    campi.Einiziale = "1000";
-    campi.Edatai = std::move(Edatai);
-    campi.Efinale = "1150,25";
-    campi.Edataf = "31/12/2025";
-    campi.Mmovimento = std::move(Mmovimento);
-    campi.Mdata = std::move(Mdata);
-    return campi;
+    return campiDi("1000", std::move(Edatai), "1150,25", "31/12/2025", std::move(Mmovimento), std::move(Mdata));
 }
 
 class DocumentoSalvato : public ::testing::TestWithParam<CasoSalvato> {};

@@ -14,29 +14,13 @@
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
 #include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
 
 using namespace std::string_literals;
-
-Campi campiDi(std::string Einiziale,
-              std::string Edatai,
-              std::string Efinale,
-              std::string Edataf,
-              std::vector<std::string> Mmovimento,
-              std::vector<std::string> Mdata)
-{
-    Campi campi;
-    campi.Einiziale = std::move(Einiziale);
-    campi.Edatai = std::move(Edatai);
-    campi.Efinale = std::move(Efinale);
-    campi.Edataf = std::move(Edataf);
-    campi.Mmovimento = std::move(Mmovimento);
-    campi.Mdata = std::move(Mdata);
-    return campi;
-}
 
 // The written text, or the refusal's message.
 std::string scrittura(const Campi& campi, const std::string& dataVuota = morvela::dataVuota)
