@@ -10,9 +10,9 @@
 #include "calcolo/calcolo.h"
 #include "comando/formato.h"
 #include "comando/impostazionicomando.h"
-#include "comando/sorgente.h"
 #include "comando/testoterminale.h"
 #include "documento/lettorefile.h"
+#include "documento/sorgente.h"
 
 namespace morvela::comando {
 
