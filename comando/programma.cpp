@@ -10,8 +10,9 @@
 #include "calcolo/calcolo.h"
 #include "comando/formato.h"
 #include "comando/impostazionicomando.h"
-#include "comando/sorgente.h"
 #include "comando/testoterminale.h"
+#include "documento/lettorefile.h"
+#include "documento/sorgente.h"
 
 namespace morvela::comando {
 
@@ -46,7 +47,7 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const I
 {
     Sorgente sorgente;
     try {
-        sorgente = leggiSorgente(nome);
+        sorgente = leggiSorgente(nome, dataVuotaCon(impostazioni.separatoreData));
     } catch (const ErroreSorgente& errore) {
         return ErroreFile{nome, errore.riga(), errore.motivo()};
     }

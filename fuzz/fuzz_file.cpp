@@ -1,6 +1,7 @@
-// Arbitrary bytes as a file of morvela-calcola: read whole and cut in two pieces at a point the
-// input chooses, the reader must give the same fields or refuse the same line (numbered within
-// the file); the fields then go through Calcola, which must end in results or a documented message.
+// Arbitrary bytes as a document: read whole and cut in two pieces at a point the input chooses,
+// the reader must give the same fields or refuse the same line (numbered within the file); the
+// fields read must be written again, or refused by the writer, and read back the same; they then
+// go through Calcola, which must end in results or a documented message.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "calcolo/calcolo.h"
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
+#include "documento/scrittorefile.h"
 #include "fuzz/esito.h"
 #include "fuzz/impostazionifuzz.h"
 
@@ -20,8 +22,10 @@ namespace {
 constexpr std::string_view motiviNoti[] = {
     "manca il separatore tra data e importo (\";\" o tabulazione)",
     "più di due campi: la riga deve essere data;importo",
-    "manca la data",
-    "manca l'importo",
+    "separatore di troppo in fondo alla riga: la riga deve essere data;importo",
+    "il file non è UTF-8: sembra UTF-16, va salvato come UTF-8",
+    "le righe finiscono con il solo CR: vanno separate da LF o da CR LF",
+    "riga troppo lunga",
 };
 
 struct Lettura {
@@ -71,6 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         if (std::find(std::begin(motiviNoti), std::end(motiviNoti), intera.motivo) == std::end(motiviNoti))
             morvela::fuzz::guasto("undocumented refusal", intera.motivo);
         return 0;
+    }
+
+    try {
+        const Lettura riletta = leggi(morvela::testoDocumento(intera.campi), {});
+        if (riletta.rigaRifiutata || !stessiCampi(riletta.campi, intera.campi))
+            morvela::fuzz::guasto("a written document reads back otherwise", riletta.motivo);
+    } catch (const morvela::ErroreScrittura&) {
+        // A text the document cannot carry (a CR, a NUL, bytes that are not UTF-8) is refused.
     }
 
     morvela::Campi campi = intera.campi;

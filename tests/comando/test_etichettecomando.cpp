@@ -9,8 +9,10 @@
 #include <string>
 
 #include "calcolo/calcolo.h"
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
+#include "documento/scrittorefile.h"
 #include "tests/comune/impostazioniitaliane.h"
+#include "tests/core/campidi.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
@@ -69,6 +71,49 @@ INSTANTIATE_TEST_SUITE_P(File,
                              CasoEtichette{"ItalianoBomECrlf", "bom_crlf.txt", "it_IT", impostazioniItaliane()},
                              CasoEtichette{"AmericanoMesePrima", "americano.txt", "en_US", americane()}),
                          nomeRiga);
+
+// A document saved from the window's fields, empty lines and lists of unequal length included,
+// gives the labels or the message Calcola gives for those fields.
+struct CasoSalvato : Riga {
+    Campi campi;
+};
+
+Campi salvati(std::vector<std::string> Mmovimento, std::vector<std::string> Mdata, std::string Edatai = "01/01/2025")
+{
+    return campiDi("1000", std::move(Edatai), "1150,25", "31/12/2025", std::move(Mmovimento), std::move(Mdata));
+}
+
+class DocumentoSalvato : public ::testing::TestWithParam<CasoSalvato> {};
+
+TEST_P(DocumentoSalvato, StampaQuelloCheMostraLaFinestra)
+{
+    const std::string percorso = ::testing::TempDir() + "salvato_" + GetParam().nome + ".txt";
+    std::ofstream(percorso, std::ios::binary) << testoDocumento(GetParam().campi);
+
+    Campi campi = GetParam().campi;
+    std::string atteso;
+    try {
+        Calcolo(impostazioniItaliane()).bcalcolaClick(campi);
+        atteso = "Periodo: " + campi.Label5 + "\nSemplice: " + campi.Label7 + "\nComposto: " + campi.Label8 + "\n";
+    } catch (const Errore& errore) {
+        atteso = errore.messaggio();
+    }
+    const std::string uscita =
+        uscitaDelProgramma("'" + std::string(MORVELA_CALCOLA) + "' --locale it_IT '" + percorso + "' 2>&1");
+    EXPECT_NE(uscita.find(atteso), std::string::npos) << uscita;
+    std::remove(percorso.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campi,
+    DocumentoSalvato,
+    ::testing::Values(CasoSalvato{"Movimenti", salvati({"-200,5", "300"}, {"01/03/2025", "01/09/2025"})},
+                      CasoSalvato{"ImportoVuotoChiudeIMovimenti",
+                                  salvati({"-200,5", "", "300"}, {"01/03/2025", "", "01/09/2025"})},
+                      CasoSalvato{"DateOltreGliImporti", salvati({"-200,5"}, {"01/03/2025", "01/09/2025"})},
+                      CasoSalvato{"ImportoSenzaData", salvati({"-200,5", "300"}, {"01/03/2025"})},
+                      CasoSalvato{"DataInizialeNonInserita", salvati({}, {}, dataVuota)}),
+    nomeRiga);
 
 }  // namespace
 }  // namespace morvela

@@ -1,11 +1,11 @@
-#include "comando/motivosistema.h"
+#include "documento/motivolettura.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace morvela::comando {
+namespace morvela {
 
-std::string motivoDiSistema(int errore)
+std::string motivoDiLettura(int errore)
 {
     switch (errore) {
         case ENOENT: return "il file non esiste";
@@ -23,4 +23,4 @@ std::string motivoDiSistema(int errore)
     }
 }
 
-}  // namespace morvela::comando
+}  // namespace morvela

@@ -1,7 +1,7 @@
 // The bytes pass once, in pieces, through a small buffer into the fields' texts, so a long file
 // costs about its lists in memory, not the lists and the file. Standard C streams only, so that
 // the program builds wherever the calculation does.
-#include "comando/sorgente.h"
+#include "documento/sorgente.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,10 +10,10 @@
 #include <system_error>
 #include <utility>
 
-#include "comando/lettorefile.h"
-#include "comando/motivosistema.h"
+#include "documento/lettorefile.h"
+#include "documento/motivolettura.h"
 
-namespace morvela::comando {
+namespace morvela {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::size_t byteRigaStimati = 10;
 
 [[noreturn]] void nonLeggibile(const std::string& nome, int errore)
 {
-    throw ErroreSorgente(nome, std::nullopt, motivoDiSistema(errore));
+    throw ErroreSorgente(nome, std::nullopt, motivoDiLettura(errore));
 }
 
 struct ChiudiFile {
@@ -32,10 +32,10 @@ struct ChiudiFile {
 
 }  // namespace
 
-Sorgente leggiSorgente(const std::string& nome)
+Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota)
 {
     const bool standard = nome == "-";
-    LettoreFile lettore;
+    LettoreFile lettore(dataVuota);
     std::unique_ptr<std::FILE, ChiudiFile> aperto;
     if (!standard) {
         std::error_code errore;
@@ -69,4 +69,4 @@ Sorgente leggiSorgente(const std::string& nome)
     }
 }
 
-}  // namespace morvela::comando
+}  // namespace morvela

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
@@ -109,8 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}},
         CasoLettura{"FileVuotoLasciaICampiVuoti", "", {}},
         CasoLettura{"SoloCommentiLascianoICampiVuoti", "# nulla\n\n", {}},
-        CasoLettura{
-            "UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}}),
+        CasoLettura{"UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}},
+        // Each movement line fills one line of both lists, an empty text an empty line, as the
+        // window holds them; the calculation decides what they mean.
+        CasoLettura{"TestiVuotiDeiMovimentiRestanoVuoti",
+                    "1/1/25;100\n;5\n2/1/25;\r\n;\n1/1/26;160\n",
+                    {"100", "1/1/25", "160", "1/1/26", {"5", "", ""}, {"", "2/1/25", ""}}},
+        CasoLettura{"DateVuoteDiInizioEFineSonoIlCampoVuoto", ";100\n;\n", {"100", dataVuota, "", dataVuota, {}, {}}},
+        CasoLettura{"SoloUnSeparatore", ";\n", {}},
+        CasoLettura{"ImportoVuotoInFondo", "1/1/25;\n", {"", "1/1/25", "", dataVuota, {}, {}}}),
     nomeRiga);
 
 const std::string soloCr = "le righe finiscono con il solo CR: vanno separate da LF o da CR LF";
@@ -142,9 +149,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRifiuto{"PuntoEVirgolaETabulazione",
                                   "1/1/25;100\t5\n",
                                   "riga 1: più di due campi: la riga deve essere data;importo"},
-                      CasoRifiuto{"DataVuota", "1/1/25;100\n;5\n", "riga 2: manca la data"},
-                      CasoRifiuto{"ImportoVuoto", "1/1/25;100\n2/1/25;\r\n", "riga 2: manca l'importo"},
-                      CasoRifiuto{"SoloUnSeparatore", ";\n", "riga 1: manca la data"},
                       CasoRifiuto{"RigaDiSpaziNonEVuota",
                                   "1/1/25;100\n \n",
                                   "riga 2: manca il separatore tra data e importo (\";\" o tabulazione)"},
@@ -177,6 +181,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   "5\0\n\0"s,
                                   "riga 1: " + utf16}),
     nomeRiga);
+
+// With another date separator a missing or empty initial or final date is the window's empty
+// field with that separator, which the calculation reads as a date not entered or refuses.
+TEST(DataVuota, HaIlSeparatoreDelleDate)
+{
+    const std::string vuota = dataVuotaCon(".");
+    ASSERT_EQ(vuota, "  .  .    ");
+    for (const std::string file : {"", ";1\n", ";1\n;2\n"}) {
+        SCOPED_TRACE(file);
+        LettoreFile lettore(vuota);
+        lettore.leggi(file);
+        const Campi campi = lettore.fine();
+        EXPECT_EQ(campi.Edatai, vuota);
+        EXPECT_EQ(campi.Edataf, vuota);
+    }
+}
 
 // A line is refused as soon as it holds more bytes than the limit, line end or not, so a file
 // with no line end (a device, a binary) takes bounded memory; one at the limit is read.

@@ -2,7 +2,7 @@
 // mark in front of the first line is dropped. Every other byte, NUL included, is the field's.
 // The refusals name the likely cause (UTF-16, CR-only line ends, a trailing separator) when a
 // line's shape points to one.
-#include "comando/lettorefile.h"
+#include "documento/lettorefile.h"
 
 #include <cstdint>
 #include <utility>
@@ -52,6 +52,17 @@ void pagineGrandi(void* inizio, std::size_t byte)
 
 }  // namespace
 
+std::string dataVuotaCon(const std::string& separatoreData)
+{
+    return "  " + separatoreData + "  " + separatoreData + "    ";
+}
+
+LettoreFile::LettoreFile(const std::string& dataVuota)
+{
+    campi_.Edatai = dataVuota;
+    campi_.Edataf = dataVuota;
+}
+
 void LettoreFile::riserva(std::size_t righe)
 {
     campi_.Mmovimento.reserve(righe);
@@ -94,9 +105,10 @@ Campi LettoreFile::fine()
         riga(inSospeso_);
         inSospeso_.clear();
     }
-    // The last cash flow went into the lists with the movements: it is the final value.
+    // The last cash flow went into the lists with the movements: it is the final value. An empty
+    // date leaves the window's empty date field.
     if (flussi_ > 1) {
-        campi_.Edataf = std::move(campi_.Mdata.back());
+        if (!campi_.Mdata.back().empty()) campi_.Edataf = std::move(campi_.Mdata.back());
         campi_.Efinale = std::move(campi_.Mmovimento.back());
         campi_.Mdata.pop_back();
         campi_.Mmovimento.pop_back();
@@ -127,13 +139,11 @@ void LettoreFile::riga(std::string_view testo)
         throw ErroreRiga(righe_, "più di due campi: la riga deve essere data;importo");
     const std::string_view data = testo.substr(0, primo);
     const std::string_view importo = testo.substr(primo + 1);
-    if (data.empty()) throw ErroreRiga(righe_, "manca la data");
-    if (importo.empty()) throw ErroreRiga(righe_, "manca l'importo");
 
     righeFlussi_.annota(flussi_, righe_);
     ++flussi_;
     if (flussi_ == 1) {
-        campi_.Edatai = data;
+        if (!data.empty()) campi_.Edatai = data;
         campi_.Einiziale = importo;
         return;
     }

@@ -1,7 +1,8 @@
 // The reader of an investment file: one cash flow per line, "data;importo" (a tab works as the
 // separator too); the first line is the initial deposit, the last the final value, the lines
 // between are the movements. It fills the fields the window fills, with the texts exactly as
-// they stand between the separators, and checks nothing the calculation checks itself.
+// they stand between the separators, empty ones included, and checks nothing the calculation
+// checks itself: a line pairs one line of the date list with one of the amount list.
 // It takes the bytes in pieces as they arrive, so a file is never held whole beside the lists.
 #pragma once
 
@@ -11,7 +12,7 @@
 #include <string_view>
 
 #include "calcolo/campi.h"
-#include "comando/righeflussi.h"
+#include "documento/righeflussi.h"
 
 namespace morvela {
 
@@ -26,8 +27,16 @@ private:
     std::size_t riga_;
 };
 
+// The text of the window's untouched date field with this date separator: what an empty date
+// of the initial deposit or of the final value stands for.
+std::string dataVuotaCon(const std::string& separatoreData);
+
 class LettoreFile {
 public:
+    // `dataVuota`: the text an empty or missing initial or final date becomes, the window's empty
+    // date field.
+    explicit LettoreFile(const std::string& dataVuota = morvela::dataVuota);
+
     // Reserves the movement lists for about this many lines (a guess from the file's size):
     // the lists then never move while they grow, and room not used is never touched.
     void riserva(std::size_t righe);

@@ -1,4 +1,5 @@
-// Reading one input of the program, a file or standard input, into the window's fields.
+// Opening a document, a file or standard input, into the window's fields: all of them, or an
+// error that says which file, which line and why.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +8,9 @@
 #include <string>
 
 #include "calcolo/campi.h"
-#include "comando/righeflussi.h"
+#include "documento/righeflussi.h"
 
-namespace morvela::comando {
+namespace morvela {
 
 // "conti.txt: " or, for what concerns one line, "conti.txt:3: ": how every message about an
 // input starts.
@@ -42,7 +43,8 @@ struct Sorgente {
     RigheFlussi righe;
 };
 
-// Reads the file (standard input for "-") in pieces through a LettoreFile. Throws ErroreSorgente.
-Sorgente leggiSorgente(const std::string& nome);
+// Reads the file (standard input for "-") in pieces through a LettoreFile; an empty initial or
+// final date becomes `dataVuota`, the window's empty date field. Throws ErroreSorgente.
+Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota);
 
-}  // namespace morvela::comando
+}  // namespace morvela
