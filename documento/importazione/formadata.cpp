@@ -14,11 +14,21 @@ struct Parti {
     std::array<std::size_t, 3> cifre{};
 };
 
-// The three numbers of a date, the same separator between them; the text after a blank (a time
-// of day) is left out.
+// A time of day after the date, "10:32" or "10:32:05" (with '.' too): only digits and marks, so
+// that "01/01/2024 - 31/03/2024" is not taken for a date.
+bool ora(std::string_view testo)
+{
+    return !testo.empty() && testo.find_first_not_of("0123456789:.") == std::string_view::npos &&
+           testo.find(':') != std::string_view::npos;
+}
+
+// The three numbers of a date, the same separator between them, maybe a time of day after a blank.
 std::optional<Parti> parti(std::string_view testo)
 {
-    testo = testo.substr(0, testo.find(' '));
+    if (const std::size_t blank = testo.find(' '); blank != std::string_view::npos) {
+        if (!ora(testo.substr(blank + 1))) return std::nullopt;
+        testo = testo.substr(0, blank);
+    }
     Parti risultato;
     std::size_t pos = 0;
     char separatore = 0;

@@ -20,10 +20,10 @@ std::string citata(std::string_view testo)
     return "\u00AB" + std::string(testo) + "\u00BB";
 }
 
-std::string numeroRighe(std::size_t prima, std::size_t ultima)
+std::string righeSaltate(std::size_t prima, std::size_t ultima)
 {
-    if (prima == ultima) return "la riga " + std::to_string(prima);
-    return "le righe da " + std::to_string(prima) + " a " + std::to_string(ultima);
+    if (prima == ultima) return "Saltata la riga " + std::to_string(prima);
+    return "Saltate le righe da " + std::to_string(prima) + " a " + std::to_string(ultima);
 }
 
 const std::string* cella(const RigaTabella& riga, std::size_t colonna)
@@ -86,7 +86,7 @@ void annotaSaltate(Rilevamento& rilevamento,
         ultima = righe[i].numero;
     }
     if (prima == 0) return;
-    rilevamento.note.push_back("Saltate " + numeroRighe(prima, ultima) + " " + std::string(dove) + ": " +
+    rilevamento.note.push_back(righeSaltate(prima, ultima) + " " + std::string(dove) + ": " +
                                citata(primoTesto(righe, da, a)));
 }
 
