@@ -39,7 +39,7 @@ std::optional<std::size_t> primaCon(const std::vector<std::string>& intestazioni
 
 // How many rows have a cell in the column for which the test holds.
 template <typename Prova>
-std::vector<std::size_t> conteggiPerColonna(const std::vector<RigaTabella>& righe, Prova prova)
+std::vector<std::size_t> conteggiPerColonna(std::span<const RigaTabella> righe, Prova prova)
 {
     std::vector<std::size_t> conteggi;
     for (const RigaTabella& riga : righe) {
@@ -61,7 +61,7 @@ std::string minuscolo(std::string testo)
     return testo;
 }
 
-std::optional<std::size_t> colonnaDateDalContenuto(const std::vector<RigaTabella>& righe)
+std::optional<std::size_t> colonnaDateDalContenuto(std::span<const RigaTabella> righe)
 {
     const std::vector<std::size_t> conteggi =
         conteggiPerColonna(righe, [](const std::string& c) { return sembraData(c); });
@@ -71,7 +71,7 @@ std::optional<std::size_t> colonnaDateDalContenuto(const std::vector<RigaTabella
 }
 
 ColonneImporto colonneImportoSuggerite(const std::vector<std::string>& intestazioni,
-                                       const std::vector<RigaTabella>& righe,
+                                       std::span<const RigaTabella> righe,
                                        std::size_t colonnaData)
 {
     ColonneImporto colonne;

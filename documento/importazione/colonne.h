@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,13 @@ struct ColonneImporto {
 
 // The column with the most cells shaped as dates (the leftmost of equals, so an operation date
 // comes before a value date); nothing when no cell is.
-std::optional<std::size_t> colonnaDateDalContenuto(const std::vector<RigaTabella>& righe);
+std::optional<std::size_t> colonnaDateDalContenuto(std::span<const RigaTabella> righe);
 
 // Entrate/Uscite, Accrediti/Addebiti, Avere/Dare (and their English names) when the header has
 // both of a pair; else a header naming one amount; else the column, other than dateColonna,
 // whose cells are most often amounts. A balance column is never suggested.
 ColonneImporto colonneImportoSuggerite(const std::vector<std::string>& intestazioni,
-                                       const std::vector<RigaTabella>& righe,
+                                       std::span<const RigaTabella> righe,
                                        std::size_t colonnaData);
 
 // The text in lower case, ASCII letters only changed: headers are matched with it.

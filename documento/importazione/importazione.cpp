@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "calcolo/errore.h"
 #include "documento/importazione/colonne.h"
@@ -192,8 +193,7 @@ Importazione importa(std::string_view byte, const OpzioniImportazione& opzioni)
     rilevamento.codifica = opzioni.codifica.value_or(rilevaCodifica(byte));
     const std::string testo = inUtf8(byte, rilevamento.codifica);
     rilevamento.separatore = opzioni.separatore.value_or(rilevaSeparatore(testo));
-    const std::vector<RigaTabella> righe = dividiTabella(testo, rilevamento.separatore);
-    for (const RigaTabella& riga : righe) rilevamento.celle.push_back(riga.celle);
+    std::vector<RigaTabella> righe = dividiTabella(testo, rilevamento.separatore);
     const std::size_t colonne = colonneDelFile(righe);
 
     // The header first, from the date column the content suggests; named columns are then
@@ -241,8 +241,8 @@ Importazione importa(std::string_view byte, const OpzioniImportazione& opzioni)
     } else if (opzioni.colonnaImporto) {
         rilevamento.colonnaImporto = risolvi(*opzioni.colonnaImporto, rilevamento.intestazioni, colonne);
     } else {
-        const std::vector<RigaTabella> tabella(righe.begin() + static_cast<std::ptrdiff_t>(inizio),
-                                               righe.begin() + static_cast<std::ptrdiff_t>(fine));
+        const std::span<const RigaTabella> tabella(righe.begin() + static_cast<std::ptrdiff_t>(inizio),
+                                                   righe.begin() + static_cast<std::ptrdiff_t>(fine));
         const ColonneImporto suggerite = colonneImportoSuggerite(rilevamento.intestazioni, tabella, *colonnaData);
         rilevamento.colonnaImporto = suggerite.importo;
         rilevamento.colonnaEntrate = suggerite.entrate;
@@ -292,6 +292,9 @@ Importazione importa(std::string_view byte, const OpzioniImportazione& opzioni)
         }
         risultato.movimenti.push_back({riga.numero, *data, *valore});
     }
+    // The cells move to the preview once read: a large export is not held twice.
+    rilevamento.celle.reserve(righe.size());
+    for (RigaTabella& riga : righe) rilevamento.celle.push_back(std::move(riga.celle));
     if (opzioni.ordinaPerData) {
         std::stable_sort(risultato.movimenti.begin(),
                          risultato.movimenti.end(),

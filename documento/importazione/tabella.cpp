@@ -39,6 +39,8 @@ std::string_view senzaBlank(std::string_view testo)
 std::vector<std::string> celle(std::string_view riga, char separatore)
 {
     std::vector<std::string> risultato;
+    // Sized once: a million rows of grown vectors would cost a third more memory.
+    risultato.reserve(std::min<std::size_t>(std::count(riga.begin(), riga.end(), separatore) + 1, colonneMassime));
     std::string cella;
     bool traVirgolette = false;
     bool citata = false;  // the cell had quotes: its blanks inside them stay
