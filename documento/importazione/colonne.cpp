@@ -27,11 +27,15 @@ bool contiene(const std::string& intestazione, const std::array<std::string_view
         parole.begin(), parole.end(), [&](std::string_view p) { return testo.find(p) != std::string::npos; });
 }
 
+// The first header with one of the words, among the columns that hold no dates: "Data
+// movimento" or "Data accredito" name a date, not an amount.
 template <std::size_t N>
 std::optional<std::size_t> primaCon(const std::vector<std::string>& intestazioni,
-                                    const std::array<std::string_view, N>& parole)
+                                    const std::array<std::string_view, N>& parole,
+                                    const std::vector<bool>& conDate)
 {
     for (std::size_t i = 0; i < intestazioni.size(); ++i) {
+        if (i < conDate.size() && conDate[i]) continue;
         if (contiene(intestazioni[i], parole) && !contiene(intestazioni[i], paroleSaldo)) return i;
     }
     return std::nullopt;
@@ -75,24 +79,26 @@ ColonneImporto colonneImportoSuggerite(const std::vector<std::string>& intestazi
                                        std::size_t colonnaData)
 {
     ColonneImporto colonne;
-    const auto entrate = primaCon(intestazioni, paroleEntrate);
-    const auto uscite = primaCon(intestazioni, paroleUscite);
+    const std::vector<std::size_t> date = conteggiPerColonna(righe, [](const std::string& c) { return sembraData(c); });
+    std::vector<bool> conDate(std::max(date.size(), colonnaData + 1));
+    for (std::size_t i = 0; i < conDate.size(); ++i) conDate[i] = i == colonnaData || (i < date.size() && date[i] > 0);
+    const auto entrate = primaCon(intestazioni, paroleEntrate, conDate);
+    const auto uscite = primaCon(intestazioni, paroleUscite, conDate);
     if (entrate && uscite && *entrate != *uscite) {
         colonne.entrate = entrate;
         colonne.uscite = uscite;
         return colonne;
     }
-    if (const auto importo = primaCon(intestazioni, paroleImporto)) {
+    if (const auto importo = primaCon(intestazioni, paroleImporto, conDate)) {
         colonne.importo = importo;
         return colonne;
     }
     const std::vector<std::size_t> numeri =
         conteggiPerColonna(righe, [](const std::string& c) { return sembraNumero(c); });
-    const std::vector<std::size_t> date = conteggiPerColonna(righe, [](const std::string& c) { return sembraData(c); });
     std::size_t migliore = 0;
     for (std::size_t i = 0; i < numeri.size(); ++i) {
         const bool saldo = i < intestazioni.size() && contiene(intestazioni[i], paroleSaldo);
-        if (i == colonnaData || saldo || date[i] > 0 || numeri[i] <= migliore) continue;
+        if (conDate[i] || saldo || numeri[i] <= migliore) continue;
         colonne.importo = i;
         migliore = numeri[i];
     }

@@ -23,8 +23,8 @@ struct ColonneImporto {
 std::optional<std::size_t> colonnaDateDalContenuto(std::span<const RigaTabella> righe);
 
 // Entrate/Uscite, Accrediti/Addebiti, Avere/Dare (and their English names) when the header has
-// both of a pair; else a header naming one amount; else the column, other than dateColonna,
-// whose cells are most often amounts. A balance column is never suggested.
+// both of a pair; else a header naming one amount; else the column whose cells are most often
+// amounts. Neither a column holding dates nor a balance column is ever suggested.
 ColonneImporto colonneImportoSuggerite(const std::vector<std::string>& intestazioni,
                                        std::span<const RigaTabella> righe,
                                        std::size_t colonnaData);

@@ -174,6 +174,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     nomeRiga);
 
+TEST(Colonne, UnaDataNonEMaiLaColonnaDegliImporti)
+{
+    // "movimento" and "accredito" are amount words, but these headers name dates.
+    const Importazione letta = importa(
+        "Data movimento;Data accredito;Descrizione;Importo;Saldo\n"
+        "02/01/2024;03/01/2024;Versamento;100,00;100,00\n");
+    EXPECT_EQ(letta.rilevamento.colonnaImporto, std::optional<std::size_t>(3));
+    EXPECT_EQ(letta.rilevamento.colonnaEntrate, std::nullopt);
+    EXPECT_EQ(descritti(letta.movimenti), (std::vector<std::string>{"2 2024-01-02 1000000"}));
+}
+
+TEST(Colonne, SenzaIntestazioneSceglieLaColonnaConPiuImporti)
+{
+    // A pasted block: a text, then the amount and a reference number present only on some rows.
+    const Importazione letta = importa("02/01/2024\tBonifico\t-50,00\t\n03/01/2024\tCedola\t7,5\t123\n");
+    EXPECT_EQ(letta.rilevamento.colonnaImporto, std::optional<std::size_t>(2));
+    EXPECT_EQ(descritti(letta.movimenti), (std::vector<std::string>{"1 2024-01-02 -500000", "2 2024-01-03 75000"}));
+}
+
 TEST(Opzioni, ColonneScelteSegnoInvertitoEOrdine)
 {
     // The value date instead of the operation date, the amount columns by name in any case, the
