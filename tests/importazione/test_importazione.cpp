@@ -193,6 +193,16 @@ TEST(Colonne, SenzaIntestazioneSceglieLaColonnaConPiuImporti)
     EXPECT_EQ(descritti(letta.movimenti), (std::vector<std::string>{"1 2024-01-02 -500000", "2 2024-01-03 75000"}));
 }
 
+TEST(FormaDelleDate, AmbigueSeguonoLaFormaDeiNumeri)
+{
+    // No day above 12 anywhere: an export writing "1,234.56" is read month first, one writing
+    // "1.234,56" day first.
+    const Importazione americana = importa("Date,Amount\n01/02/2024,\"1,234.56\"\n");
+    const Importazione italiana = importa("Data;Importo\n01/02/2024;1.234,56\n");
+    EXPECT_EQ(descritti(americana.movimenti), (std::vector<std::string>{"2 2024-01-02 12345600"}));
+    EXPECT_EQ(descritti(italiana.movimenti), (std::vector<std::string>{"2 2024-02-01 12345600"}));
+}
+
 TEST(Opzioni, ColonneScelteSegnoInvertitoEOrdine)
 {
     // The value date instead of the operation date, the amount columns by name in any case, the
