@@ -16,6 +16,17 @@ TipoFormato formatoDi(const std::string& nome)
     throw ErroreUso("formato sconosciuto: '" + accorcia(nome) + "' (csv o json)");
 }
 
+// "A,B": the incoming and the outgoing column, each a number or a header.
+std::pair<Colonna, Colonna> entrateUscite(const std::string& valore)
+{
+    const std::size_t virgola = valore.find(',');
+    if (virgola == std::string::npos || virgola == 0 || virgola + 1 == valore.size()) {
+        throw ErroreUso("--colonne-entrate-uscite vuole due colonne separate da una virgola: '" + accorcia(valore) +
+                        "'");
+    }
+    return {colonnaDaTesto(valore.substr(0, virgola)), colonnaDaTesto(valore.substr(virgola + 1))};
+}
+
 }  // namespace
 
 Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
@@ -52,9 +63,29 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
             opzioni.formato = formatoDi(valore());
         else if (nome == "--locale")
             opzioni.locale = valore();
+        else if (nome == "--importa")
+            senzaValore(opzioni.importa);
+        else if (nome == "--colonna-data")
+            opzioni.importazione.colonnaData = colonnaDaTesto(valore());
+        else if (nome == "--colonna-importo")
+            opzioni.importazione.colonnaImporto = colonnaDaTesto(valore());
+        else if (nome == "--colonne-entrate-uscite")
+            opzioni.importazione.colonneEntrateUscite = entrateUscite(valore());
+        else if (nome == "--segno-invertito")
+            senzaValore(opzioni.importazione.segnoInvertito);
+        else if (nome == "--ordina")
+            senzaValore(opzioni.importazione.ordinaPerData);
         else
             throw ErroreUso("opzione sconosciuta: " + accorcia(nome));
     }
+    // Import choices without --importa would be ignored without a word: refused instead.
+    const OpzioniImportazione nessuna;
+    const auto& scelte = opzioni.importazione;
+    const bool sceltaImportazione = scelte.colonnaData || scelte.colonnaImporto || scelte.colonneEntrateUscite ||
+                                    scelte.segnoInvertito != nessuna.segnoInvertito ||
+                                    scelte.ordinaPerData != nessuna.ordinaPerData;
+    if (sceltaImportazione && !opzioni.importa)
+        throw ErroreUso("le opzioni delle colonne, --segno-invertito e --ordina valgono solo con --importa");
     if (opzioni.file.empty()) opzioni.file.push_back("-");
     return opzioni;
 }
@@ -78,12 +109,22 @@ std::string testoAiuto()
            "  --locale NOME      numeri e date nel formato del locale NOME (per esempio it_IT);\n"
            "                     senza, i numeri seguono LC_NUMERIC e le date LC_TIME\n"
            "                     (LC_ALL prima di entrambe, LANG se mancano)\n"
+           "  --importa          i FILE sono esportazioni di una banca o di un broker: ne\n"
+           "                     stampa i movimenti come righe data;importo nel formato del\n"
+           "                     locale, riconoscendo da sé separatore, colonne e formati;\n"
+           "                     le righe illeggibili e quelle saltate vanno sullo standard error\n"
+           "  --colonna-data=N|NOME              con --importa, la colonna delle date\n"
+           "  --colonna-importo=N|NOME           con --importa, la colonna degli importi\n"
+           "  --colonne-entrate-uscite=E,U       con --importa, importi in due colonne\n"
+           "  --segno-invertito  con --importa, inverte il segno degli importi\n"
+           "  --ordina           con --importa, ordina i movimenti per data\n"
            "  --                 gli argomenti seguenti sono FILE, anche se iniziano con -\n"
            "  -h, --help         mostra questo aiuto ed esce\n"
            "  -V, --version      mostra la versione ed esce\n"
            "\n"
            "Stato d'uscita: 0 se ogni file è stato calcolato, 1 se qualche file non lo è stato\n"
-           "o l'uscita non si è potuta scrivere, 2 se la riga di comando è errata.\n";
+           "o l'uscita non si è potuta scrivere, 2 se la riga di comando è errata; con --importa,\n"
+           "1 anche se qualche riga è stata scartata.\n";
 }
 
 std::string testoVersione()

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "documento/importazione/importazione.h"
+
 namespace morvela::comando {
 
 enum class TipoFormato { Testo, Csv, Json };
@@ -18,6 +20,8 @@ struct Opzioni {
     TipoFormato formato = TipoFormato::Testo;
     std::optional<std::string> locale;  // none: the environment's
     std::vector<std::string> file;      // "-" is standard input; none means it alone
+    bool importa = false;               // the files are bank exports, printed as movement lines
+    OpzioniImportazione importazione;
 };
 
 // A command line that cannot be run; the message, in Italian, names what is wrong.

@@ -9,6 +9,7 @@
 
 #include "calcolo/calcolo.h"
 #include "comando/formato.h"
+#include "comando/importacomando.h"
 #include "comando/impostazionicomando.h"
 #include "comando/testoterminale.h"
 #include "documento/lettorefile.h"
@@ -63,6 +64,24 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const I
     }
 }
 
+// --importa: every file's movements on standard output, what was skipped or refused on standard error.
+int importaTutti(const Opzioni& opzioni, const Impostazioni& impostazioni)
+{
+    int stato = tuttoCalcolato;
+    for (const std::string& nome : opzioni.file) {
+        try {
+            const FileImportato importato = importaFile(nome, opzioni.importazione, impostazioni);
+            std::fwrite(importato.righe.data(), 1, importato.righe.size(), stdout);
+            for (const std::string& avviso : importato.avvisi) scriviErrore(avviso);
+            if (importato.righeScartate) stato = qualcheErrore;
+        } catch (const ErroreSorgente& errore) {
+            scriviErrore(errore.what());
+            stato = qualcheErrore;
+        }
+    }
+    return stato;
+}
+
 }  // namespace
 
 int eseguiComando(const std::vector<std::string>& argomenti)
@@ -81,6 +100,7 @@ int eseguiComando(const std::vector<std::string>& argomenti)
         std::fputs((opzioni.aiuto ? testoAiuto() : testoVersione()).c_str(), stdout);
         return statoDopoLaScrittura(tuttoCalcolato);
     }
+    if (opzioni.importa) return statoDopoLaScrittura(importaTutti(opzioni, impostazioni));
 
     int stato = tuttoCalcolato;
     const auto formato = creaFormato(opzioni, impostazioni, stdout);

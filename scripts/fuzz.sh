@@ -12,7 +12,7 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDe
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-for bersaglio in importo data comandi file; do
+for bersaglio in importo data comandi file importazione; do
     nuovi="$build/corpus-$bersaglio"
     mkdir -p "$nuovi"
     echo "== fuzz_$bersaglio for $secondi s"

@@ -28,7 +28,10 @@ caso() {
     fi
 }
 
-caso "opzioni" "--dettaglio|--formato=|--locale=|--help|--version|--" "" -
+caso "opzioni" "--dettaglio|--formato=|--locale=|--importa|--colonna-data=|--colonna-importo=|--colonne-entrate-uscite=|--segno-invertito|--ordina|--help|--version|--" "" -
+caso "opzioni dell'importazione" "--colonna-data=|--colonna-importo=|--colonne-entrate-uscite=" "" --col
+caso "nome di colonna come parola seguente: nessuna proposta" "" "" --colonna-data En
+caso "colonne dopo =: nessuna proposta" "" "" --colonne-entrate-uscite = 3
 caso "un'opzione con valore, senza spazio dopo" "--formato=" "-o nospace " --fo
 caso "formato come parola seguente" "csv" "" --formato c
 caso "formato dopo =, nessuna lettera" "csv|json" "" --formato =

@@ -1,0 +1,28 @@
+// morvela-calcola --importa: one bank or broker export read whole and turned into the lines of
+// a document, with what the user must be told about it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calcolo/impostazioni.h"
+#include "documento/importazione/importazione.h"
+
+namespace morvela::comando {
+
+struct FileImportato {
+    std::string righe;                // "data;importo\n" for each movement, in the locale's form
+    std::vector<std::string> avvisi;  // skipped and refused lines, each "nome:riga: ..."
+    bool righeScartate = false;
+};
+
+// The file (standard input for "-"), up to byteMassimiImportazione. Throws ErroreSorgente when it
+// cannot be read or holds no table of dates and amounts.
+FileImportato importaFile(const std::string& nome,
+                          const OpzioniImportazione& opzioni,
+                          const Impostazioni& impostazioni);
+
+// An export is read whole to find its table: a larger file is refused rather than exhaust memory.
+inline constexpr std::size_t byteMassimiImportazione = 64 << 20;
+
+}  // namespace morvela::comando
