@@ -48,11 +48,11 @@ fuzz: deps
 WINDOWS_BUILD ?= build-windows
 WINDOWS_QT ?= build-windows-qt
 WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-	mingw-w64-tools qt6-base-dev qt6-base-dev-tools libboost-dev icoutils wine wine64 xvfb xauth
+	mingw-w64-tools qt6-base-dev qt6-base-dev-tools libboost-dev icoutils wine wine64 fonts-wine xvfb xauth
+# Boost.Math is headers only, the same for every target: the host's, through a folder that holds
+# nothing else, so the host's C library headers stay out of MinGW's search path.
 windows:
 	bash scripts/installa-dipendenze.sh $(WINDOWS_PACKAGES)
-	# Boost.Math is headers only, the same for every target: the host's, through a folder that
-	# holds nothing else, so the host's C library headers stay out of MinGW's search path.
 	mkdir -p $(WINDOWS_BUILD)/boost-host
 	ln -sfn /usr/include/boost $(WINDOWS_BUILD)/boost-host/boost
 	qt=$$(bash scripts/qt-windows.sh $(WINDOWS_QT)) && \
