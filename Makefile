@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 WERROR ?= OFF
 test: WERROR = ON
 
-.PHONY: all deps configure build sanitizer test run bench fuzz clean
+.PHONY: all deps configure build sanitizer test run bench fuzz windows clean
 
 all: build
 
@@ -43,5 +43,27 @@ bench: build
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
+# Both programs for Windows x86-64, cross-built with MinGW-w64 against a static Qt kept in
+# $(WINDOWS_QT) (see scripts/qt-windows.sh), as single executables in $(WINDOWS_BUILD)/bin.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_QT ?= build-windows-qt
+WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+	mingw-w64-tools qt6-base-dev qt6-base-dev-tools libboost-dev icoutils wine wine64 fonts-wine xvfb xauth
+# Boost.Math is headers only, the same for every target: the host's, through a folder that holds
+# nothing else, so the host's C library headers stay out of MinGW's search path. A release at
+# -O2, as the Linux build: at -O3 GCC 12 gives false -Wrestrict warnings inside std::string.
+windows:
+	bash scripts/installa-dipendenze.sh $(WINDOWS_PACKAGES)
+	mkdir -p $(WINDOWS_BUILD)/boost-host
+	ln -sfn /usr/include/boost $(WINDOWS_BUILD)/boost-host/boost
+	qt=$$(bash scripts/qt-windows.sh $(WINDOWS_QT)) && \
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release '-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG' \
+		-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake \
+		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-w64.cmake \
+		-DBoost_INCLUDE_DIR=$(CURDIR)/$(WINDOWS_BUILD)/boost-host \
+		-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/$(WINDOWS_BUILD)/bin \
+		-DBUILD_TESTING=OFF -DMORVELA_BENCHMARKS=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target morvela morvela-calcola
+
 clean:
-	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz $(WINDOWS_BUILD)

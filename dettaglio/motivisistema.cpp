@@ -11,7 +11,9 @@ std::string motivoDiSistema(int codice)
         case EPERM: return "manca il permesso di scrivere in quella cartella";
         case EROFS: return "il disco è in sola lettura";
         case ENOSPC: return "il disco è pieno";
+#ifdef EDQUOT  // Windows has no disk quotas in errno
         case EDQUOT: return "lo spazio concesso sul disco è esaurito";
+#endif
         case EFBIG: return "il file è troppo grande per quel disco";
         case EISDIR: return "il nome è quello di una cartella";
         case ENOTDIR: return "una parte del percorso non è una cartella";
