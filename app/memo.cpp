@@ -74,6 +74,19 @@ void TMemo::aggiungiRiga(const std::string& riga)
     moveCursor(QTextCursor::End);
 }
 
+void TMemo::impostaRighe(const std::vector<std::string>& righe)
+{
+    // One text set at once: a long list costs one layout, not one per line.
+    QString testo;
+    for (const std::string& riga : righe) {
+        if (&riga != &righe.front()) testo += QLatin1Char('\n');
+        testo += QString::fromStdString(riga);
+    }
+    // An empty last line needs the line break after it, as righe() leaves out the one after the text.
+    if (!righe.empty() && righe.back().empty()) testo += QLatin1Char('\n');
+    setPlainText(testo);
+}
+
 void TMemo::scegliAndataACapo(int posizione, int aggiunti)
 {
     // A list shorter than a long line has none left: it wraps at word boundaries again. A longer
