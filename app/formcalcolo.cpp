@@ -78,6 +78,11 @@ morvela::Campi TFormcalcolo::leggiCampi() const
     return campi;
 }
 
+void TFormcalcolo::apriDocumento(const QString& percorso)
+{
+    documenti->apri(percorso);
+}
+
 void TFormcalcolo::riempiCampi(const morvela::Campi& campi)
 {
     ui->Einiziale->setText(QString::fromStdString(campi.Einiziale));

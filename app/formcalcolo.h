@@ -27,6 +27,9 @@ public:
                           QWidget* parent = nullptr);
     ~TFormcalcolo() override;
 
+    // Opens a document into the fields, or says why it cannot and leaves them.
+    void apriDocumento(const QString& percorso);
+
 public slots:
     void bcalcolaClick();
     void BInserisciClick();
