@@ -76,13 +76,24 @@ void TMemo::aggiungiRiga(const std::string& riga)
 
 void TMemo::impostaRighe(const std::vector<std::string>& righe)
 {
-    // One text set at once: a long list costs one layout, not one per line.
+    // A paragraph per line makes the list's document cost most of the time of a long list, so
+    // lines go in paragraphs of a few hundred characters, one line separator between lines,
+    // which righe() and the screen take as line ends all the same. Short paragraphs keep each
+    // key typed into a long list laid out cheaply, and below a long line's length.
+    constexpr qsizetype caratteriParagrafo = 512;
     QString testo;
+    qsizetype paragrafo = 0;
     for (const std::string& riga : righe) {
-        if (&riga != &righe.front()) testo += QLatin1Char('\n');
-        testo += QString::fromStdString(riga);
+        const QString linea = QString::fromStdString(riga);
+        if (&riga != &righe.front()) {
+            const bool nuovo = paragrafo + 1 + linea.size() > caratteriParagrafo;
+            testo += nuovo ? QChar(u'\n') : QChar(QChar::LineSeparator);
+            paragrafo = nuovo ? 0 : paragrafo + 1;
+        }
+        testo += linea;
+        paragrafo += linea.size();
     }
-    // An empty last line needs the line break after it, as righe() leaves out the one after the text.
+    // An empty last line needs the line end after it, as righe() leaves out the one after the text.
     if (!righe.empty() && righe.back().empty()) testo += QLatin1Char('\n');
     setPlainText(testo);
 }
