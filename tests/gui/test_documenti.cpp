@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/documenti.h"
@@ -95,6 +96,31 @@ private slots:
         QVERIFY(documenti()->apri(percorso(nome)));
         QCOMPARE(campi(), scritti);
         QCOMPARE(righe("Mmovimento"), QStringList({"100", "-50,25", ""}));
+    }
+
+    void unaListaRiempitaRestituisceLeSueRighe_data()
+    {
+        QTest::addColumn<QStringList>("attese");
+        const QString lunga(700, u'7');
+        QTest::newRow("una riga") << QStringList{"5"};
+        QTest::newRow("una riga vuota") << QStringList{""};
+        QTest::newRow("vuote in mezzo e in fondo") << QStringList{"1", "", "", "2", ""};
+        QTest::newRow("righe lunghe tra le corte") << QStringList{"1", lunga, "2", lunga + lunga, ""};
+        QStringList molte;
+        for (int i = 0; i < 500; ++i) molte << QString::number(i * 1001);
+        QTest::newRow("molte righe") << molte;
+    }
+    void unaListaRiempitaRestituisceLeSueRighe()
+    {
+        QFETCH(QStringList, attese);
+        std::vector<std::string> righeDocumento;
+        for (const QString& riga : attese) righeDocumento.push_back(riga.toStdString());
+        TMemo* lista = memo("Mmovimento");
+        lista->impostaRighe(righeDocumento);
+        QCOMPARE(righe("Mmovimento"), attese);
+        // Inserisci still adds exactly one line after them.
+        lista->aggiungiRiga("9");
+        QCOMPARE(righe("Mmovimento"), attese << "9");
     }
 
     void documentoDiCentomilaMovimenti()
@@ -241,6 +267,40 @@ private slots:
         QCOMPARE(chiudi.testi(),
                  QStringList{"Salvare le modifiche a «" + QFileInfo(percorso("conti.morvela")).fileName() + "»?"});
         QCOMPARE(edit("Efinale")->text(), QStringLiteral("1300"));
+    }
+
+    void iMenuContestualiOffronoIDocumenti_data()
+    {
+        QTest::addColumn<QString>("dove");
+        QTest::addColumn<QStringList>("primaDeiDocumenti");
+        QTest::newRow("sfondo") << "" << QStringList{};
+        QTest::newRow("risultati") << "GroupBox2" << QStringList{"Dettaglio del calcolo…", "Copia risultati", ""};
+        QTest::newRow("lista") << "Mdata" << QStringList{"&Undo\tCtrl+Z"};
+    }
+    void iMenuContestualiOffronoIDocumenti()
+    {
+        QFETCH(QString, dove);
+        QFETCH(QStringList, primaDeiDocumenti);
+        QWidget* bersaglio = dove.isEmpty() ? finestra.get() : w(dove);
+        if (auto* lista = qobject_cast<TMemo*>(bersaglio)) bersaglio = lista->viewport();
+        QStringList voci;
+        QTimer::singleShot(50, [&voci] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* azione : menu->actions()) voci << (azione->isSeparator() ? QString() : azione->text());
+            menu->close();
+        });
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2), bersaglio->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(bersaglio, &evento);
+        const QStringList documenti{"Apri…", "Salva", "Salva con nome…", "Documenti recenti"};
+        QCOMPARE(voci.mid(voci.size() - documenti.size()), documenti);
+        if (primaDeiDocumenti.isEmpty())
+            QCOMPARE(voci.size(), documenti.size());
+        else
+            QCOMPARE(voci.first(), primaDeiDocumenti.first());
+        if (primaDeiDocumenti.size() > 1) QCOMPARE(voci.first(primaDeiDocumenti.size()), primaDeiDocumenti);
+        // The edit actions of the list are all still there, then a separator before the documents.
+        if (dove == "Mdata") QVERIFY(voci.size() > documenti.size() + 4 && voci.at(voci.size() - 5).isEmpty());
     }
 
     void ultimiOttoDocumenti()
