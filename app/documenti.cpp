@@ -246,16 +246,30 @@ void TDocumenti::ricorda(const QString& percorso)
     riempiRecenti();
 }
 
+void TDocumenti::dimentica(const QString& percorso)
+{
+    QStringList elenco = recenti();
+    elenco.removeAll(percorso);
+    QSettings().setValue(chiaveRecenti, elenco);
+    riempiRecenti();
+}
+
 void TDocumenti::riempiRecenti()
 {
-    menuRecenti_->clear();
+    // The old entries go later, as the one chosen may be what changed the list.
+    for (QAction* vecchia : menuRecenti_->actions()) {
+        menuRecenti_->removeAction(vecchia);
+        vecchia->deleteLater();
+    }
     const QStringList elenco = recenti();
     for (const QString& percorso : elenco) {
         QAction* azione = menuRecenti_->addAction(nomeDi(percorso));
         azione->setToolTip(percorso);
         azione->setData(percorso);
         connect(azione, &QAction::triggered, this, [this, percorso] {
-            if (possoLasciare()) apri(percorso);
+            // A document gone since leaves the list once it has said so; one that cannot be
+            // read for now (a disk not mounted, a permission) stays.
+            if (possoLasciare() && !apri(percorso) && !QFileInfo::exists(percorso)) dimentica(percorso);
         });
     }
     menuRecenti_->setEnabled(!elenco.isEmpty());

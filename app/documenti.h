@@ -67,6 +67,7 @@ private:
     void aperto(const QString& percorso);
     void aggiornaModificato();
     void ricorda(const QString& percorso);
+    void dimentica(const QString& percorso);
     void riempiRecenti();
     void mostraMenu(QWidget* dove, const QPoint& posizione, QMenu* menu);
     std::array<QString, 4> testiCampi() const;

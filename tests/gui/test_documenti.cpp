@@ -322,6 +322,18 @@ private slots:
         menu->actions().at(1)->trigger();
         QCOMPARE(documenti()->documento(), percorso("d9.morvela"));
 
+        // One deleted since is said so and leaves the list; the open document stays.
+        QVERIFY(QFile::remove(percorso("d8.morvela")));
+        {
+            TChiudiModale chiudi;
+            menu->actions().at(2)->trigger();
+            QCOMPARE(chiudi.testi().size(), 1);
+        }
+        QCOMPARE(documenti()->documento(), percorso("d9.morvela"));
+        QCOMPARE(documenti()->recenti().size(), 7);
+        QVERIFY(!documenti()->recenti().contains(percorso("d8.morvela")));
+        QCOMPARE(menu->actions().size(), 7);
+
         // A new window finds the list where the last one left it.
         finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
         QCOMPARE(documenti()->recenti().front(), percorso("d9.morvela"));
