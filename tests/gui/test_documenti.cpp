@@ -2,7 +2,9 @@
 // leaves, the title and its modified marker, when closing asks to save, the recent documents and
 // a dropped file.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -194,6 +196,38 @@ private slots:
         // The open document stays the one last written, still marked as changed.
         QCOMPARE(documenti()->documento(), vecchio);
         QVERIFY(finestra->isWindowModified());
+    }
+
+    void unNomeSenzaEstensionePrendeQuellaDelTipoScelto_data()
+    {
+        QTest::addColumn<bool>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("documento") << false << "senza.morvela";
+        QTest::newRow("testo") << true << "senza.txt";
+    }
+    void unNomeSenzaEstensionePrendeQuellaDelTipoScelto()
+    {
+        QFETCH(bool, testo);
+        QFETCH(QString, atteso);
+        riempiFinestra();
+        const QString senza = percorso("senza");
+        // As the user would: the kind of file chosen from its list, then the name typed.
+        TChiudiModale chiudi([&](QWidget* modale) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modale);
+            QVERIFY(dialogo);
+            if (testo) {
+                auto* tipi = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                QVERIFY(tipi);
+                tipi->setFocus();
+                QTest::keyClick(tipi, Qt::Key_Down);
+            }
+            dialogo->selectFile(senza);
+        });
+        QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QCOMPARE(documenti()->documento(), percorso(atteso));
+        QVERIFY(QFile::exists(percorso(atteso)));
+        QVERIFY(!QFile::exists(senza));
     }
 
     void titoloESegnoDiModifica()
