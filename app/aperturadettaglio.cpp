@@ -118,6 +118,11 @@ QString TAperturaDettaglio::suggerimento()
     return QString::fromUtf8(comeAprire) + QStringLiteral("\n\nAvvertenze dell'ultimo calcolo:") + avvertenze_;
 }
 
+void TAperturaDettaglio::aggiungiAlMenu(const QList<QAction*>& azioni)
+{
+    altreAzioni_ += azioni;
+}
+
 void TAperturaDettaglio::apriDettaglio()
 {
     daAprire_ = true;
@@ -166,6 +171,10 @@ void TAperturaDettaglio::mostraMenu(const QPoint& posizione)
     QMenu menu(finestra_);
     menu.addAction(azioneDettaglio_);
     menu.addAction(azioneCopia_);
+    if (!altreAzioni_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(altreAzioni_);
+    }
     menu.exec(risultati_.riquadro->mapToGlobal(posizione));
 }
 

@@ -7,6 +7,7 @@
 // fast as it did without it.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -52,6 +53,9 @@ public:
     // After Pulisci: the breakdown closes and the tooltip forgets the warnings.
     void pulito();
 
+    // Actions the results' context menu offers too, after its own and a separator.
+    void aggiungiAlMenu(const QList<QAction*>& azioni);
+
     // The results' tooltip: how to open the breakdown, then the last calculation's warnings.
     QString suggerimento();
 
@@ -77,6 +81,7 @@ private:
     const morvela::Calcolo& calcolo_;
     QAction* azioneDettaglio_;
     QAction* azioneCopia_;
+    QList<QAction*> altreAzioni_;
     TDettaglio* dettaglio_ = nullptr;
     bool daAprire_ = false;
 

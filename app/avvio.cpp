@@ -1,5 +1,6 @@
 // Starts the application titled "Morvela" with its settings' place and Qt's own texts in Italian,
-// creates the main window (which creates the hidden about box) and runs the message loop until the
+// creates the main window (which creates the hidden about box), opens the document named on the
+// command line, if any, and runs the message loop until the
 // main window closes.
 #include "app/avvio.h"
 
@@ -32,6 +33,10 @@ int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;
     Formcalcolo.show();
+    // "morvela FILE", as a file manager starts it: the document opens in the shown window, so a
+    // file that cannot be read says why over it and leaves the fields empty.
+    const QStringList argomenti = QCoreApplication::arguments();
+    if (argomenti.size() > 1) Formcalcolo.apriDocumento(argomenti.at(1));
     if (dopoAvvio) dopoAvvio(Formcalcolo);
     return QApplication::exec();
 }

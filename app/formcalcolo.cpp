@@ -8,7 +8,9 @@
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
 #include "app/aperturadettaglio.h"
+#include "app/documenti.h"
 #include "app/mostraerrore.h"
+#include "documento/lettorefile.h"
 #include "localeqt/impostazionilocali.h"
 #include "ui_formcalcolo.h"
 
@@ -41,6 +43,13 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
         {ui->GroupBox2, {ui->Label6, ui->Label9, ui->Label10}, {ui->Label5, ui->Label7, ui->Label8}},
         [this] { calcola(); },
         calcolo);
+    documenti = new TDocumenti(
+        this,
+        {{ui->Einiziale, ui->Edatai, ui->Efinale, ui->Edataf}, {ui->Mmovimento, ui->Mdata}},
+        [this] { return leggiCampi(); },
+        [this](const morvela::Campi& campi) { riempiCampi(campi); },
+        [this] { return morvela::dataVuotaCon(calcolo.impostazioni.separatoreData); });
+    aperturaDettaglio->aggiungiAlMenu(documenti->azioni());
 }
 
 TFormcalcolo::~TFormcalcolo() = default;
@@ -67,6 +76,23 @@ morvela::Campi TFormcalcolo::leggiCampi() const
     campi.Label7 = ui->Label7->text().toStdString();
     campi.Label8 = ui->Label8->text().toStdString();
     return campi;
+}
+
+void TFormcalcolo::apriDocumento(const QString& percorso)
+{
+    documenti->apri(percorso);
+}
+
+void TFormcalcolo::riempiCampi(const morvela::Campi& campi)
+{
+    ui->Einiziale->setText(QString::fromStdString(campi.Einiziale));
+    ui->Edatai->impostaTesto(QString::fromStdString(campi.Edatai));
+    ui->Efinale->setText(QString::fromStdString(campi.Efinale));
+    ui->Edataf->impostaTesto(QString::fromStdString(campi.Edataf));
+    ui->Mmovimento->impostaRighe(campi.Mmovimento);
+    ui->Mdata->impostaRighe(campi.Mdata);
+    for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
+    aperturaDettaglio->pulito();
 }
 
 void TFormcalcolo::mostraRisultato(QLabel* etichetta, const std::string& testo)

@@ -11,6 +11,7 @@
 
 class QLabel;
 class TAperturaDettaglio;
+class TDocumenti;
 class TInforma;
 namespace Ui {
 class Formcalcolo;
@@ -25,6 +26,9 @@ public:
     explicit TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFisse = std::nullopt,
                           QWidget* parent = nullptr);
     ~TFormcalcolo() override;
+
+    // Opens a document into the fields, or says why it cannot and leaves them.
+    void apriDocumento(const QString& percorso);
 
 public slots:
     void bcalcolaClick();
@@ -41,11 +45,14 @@ private:
     void calcola();
     void applicaImpostazioni(const morvela::Impostazioni& impostazioni);
     morvela::Campi leggiCampi() const;
+    // A document's fields into the window; the results of what the window held go.
+    void riempiCampi(const morvela::Campi& campi);
     void mostraRisultato(QLabel* etichetta, const std::string& testo);
 
     std::unique_ptr<Ui::Formcalcolo> ui;
     TInforma* Informa;
     TAperturaDettaglio* aperturaDettaglio;
+    TDocumenti* documenti;
     morvela::Calcolo calcolo;
     bool impostazioniDelSistema;
 };

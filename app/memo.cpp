@@ -74,6 +74,30 @@ void TMemo::aggiungiRiga(const std::string& riga)
     moveCursor(QTextCursor::End);
 }
 
+void TMemo::impostaRighe(const std::vector<std::string>& righe)
+{
+    // A paragraph per line makes the list's document cost most of the time of a long list, so
+    // lines go in paragraphs of a few hundred characters, one line separator between lines,
+    // which righe() and the screen take as line ends all the same. Short paragraphs keep each
+    // key typed into a long list laid out cheaply, and below a long line's length.
+    constexpr qsizetype caratteriParagrafo = 512;
+    QString testo;
+    qsizetype paragrafo = 0;
+    for (const std::string& riga : righe) {
+        const QString linea = QString::fromStdString(riga);
+        if (&riga != &righe.front()) {
+            const bool nuovo = paragrafo + 1 + linea.size() > caratteriParagrafo;
+            testo += nuovo ? QChar(u'\n') : QChar(QChar::LineSeparator);
+            paragrafo = nuovo ? 0 : paragrafo + 1;
+        }
+        testo += linea;
+        paragrafo += linea.size();
+    }
+    // An empty last line needs the line end after it, as righe() leaves out the one after the text.
+    if (!righe.empty() && righe.back().empty()) testo += QLatin1Char('\n');
+    setPlainText(testo);
+}
+
 void TMemo::scegliAndataACapo(int posizione, int aggiunti)
 {
     // A list shorter than a long line has none left: it wraps at word boundaries again. A longer

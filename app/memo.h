@@ -22,6 +22,8 @@ public:
     std::vector<std::string> righe() const;
     // Adds one line after the last, as if righe() had grown by it.
     void aggiungiRiga(const std::string& riga);
+    // Replaces the list with these lines, so that righe() gives them back, in one edit.
+    void impostaRighe(const std::vector<std::string>& righe);
 
 private:
     void scegliAndataACapo(int posizione, int aggiunti);

@@ -1,13 +1,16 @@
 // The window's Calcola beside the calculation's on the same movement lists, so that the cost the
 // window adds (reading the two lists, showing the results) can be read off as a ratio; and what a
-// user waits for when pasting long lists, adding to them, pasting one very long line or opening the
-// breakdown.
+// user waits for when pasting long lists, adding to them, pasting one very long line, opening the
+// breakdown or opening a document.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <memory>
 
@@ -176,6 +179,32 @@ void BM_RigaLunga(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Opening a document of this many movements, from the file to the filled and drawn window.
+void BM_ApriDocumento(benchmark::State& state)
+{
+    // The recent documents go to a settings file of the benchmark's own, not to the user's.
+    QTemporaryDir cartella;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, cartella.path());
+    const QString percorso = cartella.filePath(QStringLiteral("lungo.morvela"));
+    {
+        const QStringList righeImporti = importi(static_cast<int>(state.range(0))).split(QStringLiteral("\r\n"));
+        const QStringList righeDate = date(static_cast<int>(state.range(0))).split(QStringLiteral("\r\n"));
+        QString testo = QStringLiteral("01/01/2000;10000\n");
+        for (qsizetype i = 0; i < state.range(0); ++i) testo += righeDate[i] + u';' + righeImporti[i] + u'\n';
+        testo += QStringLiteral("31/12/2025;25000,5\n");
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly) || file.write(testo.toUtf8()) < 0) state.SkipWithError("file non scritto");
+    }
+    TFormcalcolo finestra(impostazioniItaliane());
+    finestra.show();
+    for (auto _ : state) {
+        finestra.apriDocumento(percorso);
+        finestra.repaint();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 constexpr auto ms = benchmark::kMillisecond;
 
 BENCHMARK(BM_CalcolaNucleo)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
@@ -184,6 +213,7 @@ BENCHMARK(BM_ApriDettaglio)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)
 BENCHMARK(BM_LeggiRighe)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_IncollaRighe)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_Inserisci)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms);
+BENCHMARK(BM_ApriDocumento)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_RigaLunga)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 
 }  // namespace

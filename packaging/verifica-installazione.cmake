@@ -1,7 +1,7 @@
 # cmake -DPREFISSO=<prefix> -DID=<app id> -DVERSIONE=<x.y> -DDATADIR= -DBINDIR= -DDOCDIR= -DMANDIR=
 #       -P verifica-installazione.cmake
 # Checks that the installed files agree with one another: the menu entry starts an installed
-# program and names an installed icon, every PNG has the size of its hicolor folder, the
+# program, names an installed icon and opens only document types the package declares, every PNG has the size of its hicolor folder, the
 # metainfo points at the installed entry and program, and the newest release in the metainfo
 # and in the Debian changelog is the project's version.
 cmake_minimum_required(VERSION 3.25)
@@ -20,6 +20,23 @@ string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" programma "${righe_exec}")
 if(programma STREQUAL "" OR NOT EXISTS ${PREFISSO}/${BINDIR}/${programma})
     errore("${voce}: Exec names '${programma}', which is not installed in ${BINDIR}")
 endif()
+
+# Every type the entry opens is declared by the installed type package, or no file manager offers it.
+file(STRINGS ${voce} righe_tipi REGEX "^MimeType=")
+string(REGEX REPLACE "^MimeType=" "" tipi "${righe_tipi}")
+# file(STRINGS) escapes the entry's own separators; they separate the list here.
+string(REPLACE "\\;" ";" tipi "${tipi}")
+set(pacchetto_tipi ${PREFISSO}/${DATADIR}/mime/packages/${ID}.xml)
+if(EXISTS ${pacchetto_tipi})
+    file(READ ${pacchetto_tipi} dichiarati)
+else()
+    set(dichiarati "")
+endif()
+foreach(tipo IN LISTS tipi)
+    if(NOT tipo STREQUAL "" AND NOT dichiarati MATCHES "<mime-type type=\"${tipo}\"")
+        errore("${voce}: opens ${tipo}, which ${pacchetto_tipi} does not declare")
+    endif()
+endforeach()
 
 set(icone ${PREFISSO}/${DATADIR}/icons/hicolor)
 if(NOT EXISTS ${icone}/scalable/apps/${ID}.svg)

@@ -1,0 +1,402 @@
+// Documents from the main window: saving and opening through it, what a refused file or save
+// leaves, the title and its modified marker, when closing asks to save, the recent documents and
+// a dropped file.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/documenti.h"
+#include "tests/gui/chiudimodale.h"
+#include "tests/gui/finestradiprova.h"
+
+namespace {
+
+QByteArray contenuto(const QString& percorso)
+{
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(assente)");
+}
+
+void scriviFile(const QString& percorso, const QByteArray& testo)
+{
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(testo);
+}
+
+// Clicks the button of the question box that has this text.
+std::function<void(QWidget*)> premi(const QString& testo)
+{
+    return [testo](QWidget* modale) {
+        if (auto* scatola = qobject_cast<QMessageBox*>(modale))
+            for (QAbstractButton* pulsante : scatola->buttons())
+                if (pulsante->text() == testo) pulsante->click();
+    };
+}
+
+}  // namespace
+
+class TestDocumenti : public TFinestraDiProva {
+    Q_OBJECT
+
+    QTemporaryDir cartella;
+
+    TDocumenti* documenti() const { return finestra->findChild<TDocumenti*>(); }
+    // Each test's files apart from the others'.
+    QString percorso(const QString& nome) const
+    {
+        const QString tag = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_').remove(',');
+        return cartella.filePath(QString::fromLatin1(QTest::currentTestFunction()) + tag + '-' + nome);
+    }
+
+    // Every field a document holds, as the window shows it.
+    QStringList campi() const
+    {
+        return QStringList{
+                   edit("Einiziale")->text(), data("Edatai")->testo(), edit("Efinale")->text(), data("Edataf")->testo()}
+               << righe("Mmovimento").join(QLatin1Char('|')) << righe("Mdata").join(QLatin1Char('|'));
+    }
+
+    void riempiFinestra()
+    {
+        edit("Einiziale")->setText(QStringLiteral("1.000,50"));
+        data("Edatai")->impostaTesto(QStringLiteral("01/02/2020"));
+        edit("Efinale")->setText(QStringLiteral("1200"));
+        data("Edataf")->impostaTesto(QStringLiteral("31/12/2024"));
+        memo("Mmovimento")->setPlainText(QStringLiteral("100\n-50,25\n\n"));
+        memo("Mdata")->setPlainText(QStringLiteral("01/06/2021\n01/06/2022\n01/06/2023"));
+    }
+
+private slots:
+    void salvaEApreAttraversoLaFinestra_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("dataVuota");
+        QTest::newRow("documento") << "conti.morvela" << false;
+        QTest::newRow("testo, data iniziale vuota") << "conti.txt" << true;
+    }
+    void salvaEApreAttraversoLaFinestra()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, dataVuota);
+        riempiFinestra();
+        if (dataVuota) data("Edatai")->impostaTesto(QString::fromLatin1(morvela::dataVuota));
+        const QStringList scritti = campi();
+        QVERIFY(documenti()->salvaIn(percorso(nome)));
+        w<QPushButton>("BitBtn1")->click();
+        QVERIFY(campi() != scritti);
+        QVERIFY(documenti()->apri(percorso(nome)));
+        QCOMPARE(campi(), scritti);
+        QCOMPARE(righe("Mmovimento"), QStringList({"100", "-50,25", ""}));
+    }
+
+    void unaListaRiempitaRestituisceLeSueRighe_data()
+    {
+        QTest::addColumn<QStringList>("attese");
+        const QString lunga(700, u'7');
+        QTest::newRow("una riga") << QStringList{"5"};
+        QTest::newRow("una riga vuota") << QStringList{""};
+        QTest::newRow("vuote in mezzo e in fondo") << QStringList{"1", "", "", "2", ""};
+        QTest::newRow("righe lunghe tra le corte") << QStringList{"1", lunga, "2", lunga + lunga, ""};
+        QStringList molte;
+        for (int i = 0; i < 500; ++i) molte << QString::number(i * 1001);
+        QTest::newRow("molte righe") << molte;
+    }
+    void unaListaRiempitaRestituisceLeSueRighe()
+    {
+        QFETCH(QStringList, attese);
+        std::vector<std::string> righeDocumento;
+        for (const QString& riga : attese) righeDocumento.push_back(riga.toStdString());
+        TMemo* lista = memo("Mmovimento");
+        lista->impostaRighe(righeDocumento);
+        QCOMPARE(righe("Mmovimento"), attese);
+        // Inserisci still adds exactly one line after them.
+        lista->aggiungiRiga("9");
+        QCOMPARE(righe("Mmovimento"), attese << "9");
+    }
+
+    void documentoDiCentomilaMovimenti()
+    {
+        QByteArray testo = "01/01/2000;1000\n";
+        for (int i = 0; i < 100000; ++i) testo += "02/01/2000;" + QByteArray::number(i) + "\n";
+        testo += "01/01/2001;2000\n";
+        scriviFile(percorso("lungo.morvela"), testo);
+        QVERIFY(documenti()->apri(percorso("lungo.morvela")));
+        const QStringList movimenti = righe("Mmovimento");
+        QCOMPARE(movimenti.size(), 100000);
+        QCOMPARE(movimenti.back(), QStringLiteral("99999"));
+        QCOMPARE(righe("Mdata").size(), 100000);
+    }
+
+    void unFileIllegibileLasciaICampi_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QString>("dopoIlNome");
+        QTest::newRow("riga rifiutata") << QByteArray("01/01/2020;1000\n01/01/2021;5;7\n") << ":2: ";
+        QTest::newRow("file assente") << QByteArray() << ": ";
+    }
+    void unFileIllegibileLasciaICampi()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(QString, dopoIlNome);
+        const QString file = percorso("rotto.morvela");
+        if (!testo.isEmpty()) scriviFile(file, testo);
+        riempiFinestra();
+        const QStringList prima = campi();
+        TChiudiModale chiudi;
+        QVERIFY(!documenti()->apri(file));
+        QCOMPARE(chiudi.testi().size(), 1);
+        QVERIFY2(chiudi.testi().front().startsWith(QFileInfo(file).fileName() + dopoIlNome),
+                 qPrintable(chiudi.testi().front()));
+        QCOMPARE(campi(), prima);
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Morvela"));
+        QVERIFY(documenti()->recenti().isEmpty());
+    }
+
+    void unSalvataggioRifiutatoLasciaIlVecchioFile_data()
+    {
+        QTest::addColumn<QString>("movimento");
+        QTest::addColumn<QString>("dove");
+        QTest::addColumn<QString>("inizioMessaggio");
+        // A separator in an amount would read back as another column: the writer refuses it.
+        QTest::newRow("testo che il file non conserva") << "5;7"
+                                                        << ""
+                                                        << "Importo del movimento, riga 1: contiene \";\"";
+        QTest::newRow("cartella assente") << "5"
+                                          << "manca/"
+                                          << "vecchio.morvela: impossibile salvare";
+    }
+    void unSalvataggioRifiutatoLasciaIlVecchioFile()
+    {
+        QFETCH(QString, movimento);
+        QFETCH(QString, dove);
+        QFETCH(QString, inizioMessaggio);
+        riempiFinestra();
+        const QString vecchio = percorso("vecchio.morvela");
+        QVERIFY(documenti()->salvaIn(vecchio));
+        const QByteArray scritto = contenuto(vecchio);
+        memo("Mmovimento")->setPlainText(movimento);
+        const QString file = dove.isEmpty() ? vecchio : cartella.filePath(dove + "vecchio.morvela");
+        TChiudiModale chiudi;
+        QVERIFY(!documenti()->salvaIn(file));
+        QCOMPARE(chiudi.testi().size(), 1);
+        QVERIFY2(chiudi.testi().front().startsWith(inizioMessaggio), qPrintable(chiudi.testi().front()));
+        QCOMPARE(contenuto(vecchio), scritto);
+        QVERIFY(file == vecchio || !QFile::exists(file));
+        // The open document stays the one last written, still marked as changed.
+        QCOMPARE(documenti()->documento(), vecchio);
+        QVERIFY(finestra->isWindowModified());
+    }
+
+    void unNomeSenzaEstensionePrendeQuellaDelTipoScelto_data()
+    {
+        QTest::addColumn<bool>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("documento") << false << "senza.morvela";
+        QTest::newRow("testo") << true << "senza.txt";
+    }
+    void unNomeSenzaEstensionePrendeQuellaDelTipoScelto()
+    {
+        QFETCH(bool, testo);
+        QFETCH(QString, atteso);
+        riempiFinestra();
+        const QString senza = percorso("senza");
+        // As the user would: the kind of file chosen from its list, then the name typed.
+        TChiudiModale chiudi([&](QWidget* modale) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modale);
+            QVERIFY(dialogo);
+            if (testo) {
+                auto* tipi = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                QVERIFY(tipi);
+                tipi->setFocus();
+                QTest::keyClick(tipi, Qt::Key_Down);
+            }
+            dialogo->selectFile(senza);
+        });
+        QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QCOMPARE(documenti()->documento(), percorso(atteso));
+        QVERIFY(QFile::exists(percorso(atteso)));
+        QVERIFY(!QFile::exists(senza));
+    }
+
+    void titoloESegnoDiModifica()
+    {
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Morvela"));
+        riempiFinestra();
+        QVERIFY(!finestra->isWindowModified());
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        QCOMPARE(finestra->windowTitle(), QFileInfo(percorso("conti.morvela")).fileName() + "[*] — Morvela");
+        QCOMPARE(finestra->windowFilePath(), percorso("conti.morvela"));
+        QVERIFY(!finestra->isWindowModified());
+        // A field changed and changed back is the saved document again; a list changed stays changed.
+        edit("Einiziale")->setText(QStringLiteral("7"));
+        QVERIFY(finestra->isWindowModified());
+        edit("Einiziale")->setText(QStringLiteral("1.000,50"));
+        QVERIFY(!finestra->isWindowModified());
+        QTest::keyClick(memo("Mdata"), Qt::Key_X);
+        QVERIFY(finestra->isWindowModified());
+        QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!finestra->isWindowModified());
+        QVERIFY(contenuto(percorso("conti.morvela")).contains("x"));
+    }
+
+    void chiudereChiedeDiSalvareSoloSeServe()
+    {
+        // Fields typed with no document, and an unchanged document, close without a question.
+        riempiFinestra();
+        {
+            TChiudiModale chiudi;
+            QVERIFY(finestra->close());
+            QVERIFY(chiudi.visti.isEmpty());
+        }
+        finestra->show();
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        {
+            TChiudiModale chiudi;
+            QVERIFY(finestra->close());
+            QVERIFY(chiudi.visti.isEmpty());
+        }
+        finestra->show();
+        edit("Efinale")->setText(QStringLiteral("1300"));
+        {
+            TChiudiModale chiudi(premi(QStringLiteral("Annulla")));
+            QVERIFY(!finestra->close());
+            QCOMPARE(chiudi.testi(),
+                     QStringList{"Salvare le modifiche a «" + QFileInfo(percorso("conti.morvela")).fileName() + "»?"});
+            QVERIFY(finestra->isVisible());
+        }
+        {
+            TChiudiModale chiudi(premi(QStringLiteral("Non salvare")));
+            QVERIFY(finestra->close());
+            QVERIFY(!contenuto(percorso("conti.morvela")).contains("1300"));
+        }
+        finestra->show();
+        {
+            TChiudiModale chiudi(premi(QStringLiteral("Salva")));
+            QVERIFY(finestra->close());
+            QVERIFY(contenuto(percorso("conti.morvela")).contains("1300"));
+        }
+    }
+
+    void apriChiedeDiSalvareUnDocumentoCambiato()
+    {
+        riempiFinestra();
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        edit("Efinale")->setText(QStringLiteral("1300"));
+        // Annulla keeps the changed document: no file dialog follows.
+        TChiudiModale chiudi(premi(QStringLiteral("Annulla")));
+        QTest::keyClick(finestra.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QCOMPARE(chiudi.testi(),
+                 QStringList{"Salvare le modifiche a «" + QFileInfo(percorso("conti.morvela")).fileName() + "»?"});
+        QCOMPARE(edit("Efinale")->text(), QStringLiteral("1300"));
+    }
+
+    void iMenuContestualiOffronoIDocumenti_data()
+    {
+        QTest::addColumn<QString>("dove");
+        QTest::addColumn<QStringList>("primaDeiDocumenti");
+        QTest::newRow("sfondo") << "" << QStringList{};
+        QTest::newRow("risultati") << "GroupBox2" << QStringList{"Dettaglio del calcolo…", "Copia risultati", ""};
+        QTest::newRow("lista") << "Mdata" << QStringList{"&Undo\tCtrl+Z"};
+    }
+    void iMenuContestualiOffronoIDocumenti()
+    {
+        QFETCH(QString, dove);
+        QFETCH(QStringList, primaDeiDocumenti);
+        QWidget* bersaglio = dove.isEmpty() ? finestra.get() : w(dove);
+        if (auto* lista = qobject_cast<TMemo*>(bersaglio)) bersaglio = lista->viewport();
+        QStringList voci;
+        QTimer::singleShot(50, [&voci] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* azione : menu->actions()) voci << (azione->isSeparator() ? QString() : azione->text());
+            menu->close();
+        });
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2), bersaglio->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(bersaglio, &evento);
+        const QStringList documenti{"Apri…", "Salva", "Salva con nome…", "Documenti recenti"};
+        QCOMPARE(voci.mid(voci.size() - documenti.size()), documenti);
+        if (primaDeiDocumenti.isEmpty())
+            QCOMPARE(voci.size(), documenti.size());
+        else
+            QCOMPARE(voci.first(), primaDeiDocumenti.first());
+        if (primaDeiDocumenti.size() > 1) QCOMPARE(voci.first(primaDeiDocumenti.size()), primaDeiDocumenti);
+        // The edit actions of the list are all still there, then a separator before the documents.
+        if (dove == "Mdata") QVERIFY(voci.size() > documenti.size() + 4 && voci.at(voci.size() - 5).isEmpty());
+    }
+
+    void ultimiOttoDocumenti()
+    {
+        riempiFinestra();
+        for (int i = 0; i < 10; ++i) QVERIFY(documenti()->salvaIn(percorso(QStringLiteral("d%1.morvela").arg(i))));
+        QVERIFY(documenti()->apri(percorso("d4.morvela")));
+        const QStringList attesi{"d4", "d9", "d8", "d7", "d6", "d5", "d3", "d2"};
+        QStringList elenco;
+        for (const QString& recente : documenti()->recenti()) elenco << QFileInfo(recente).baseName().section('-', 1);
+        QCOMPARE(elenco, attesi);
+
+        // The submenu offers them in that order and opens the one chosen.
+        QMenu* menu = documenti()->azioni().back()->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Documenti recenti"));
+        QCOMPARE(menu->actions().size(), 8);
+        QCOMPARE(menu->actions().at(1)->text(), QFileInfo(percorso("d9.morvela")).fileName());
+        menu->actions().at(1)->trigger();
+        QCOMPARE(documenti()->documento(), percorso("d9.morvela"));
+
+        // One deleted since is said so and leaves the list; the open document stays.
+        QVERIFY(QFile::remove(percorso("d8.morvela")));
+        {
+            TChiudiModale chiudi;
+            menu->actions().at(2)->trigger();
+            QCOMPARE(chiudi.testi().size(), 1);
+        }
+        QCOMPARE(documenti()->documento(), percorso("d9.morvela"));
+        QCOMPARE(documenti()->recenti().size(), 7);
+        QVERIFY(!documenti()->recenti().contains(percorso("d8.morvela")));
+        QCOMPARE(menu->actions().size(), 7);
+
+        // A new window finds the list where the last one left it.
+        finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+        QCOMPARE(documenti()->recenti().front(), percorso("d9.morvela"));
+    }
+
+    void unDocumentoLasciatoCadereSiApre()
+    {
+        riempiFinestra();
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        w<QPushButton>("BitBtn1")->click();
+        const QString listaPrima = memo("Mdata")->toPlainText();
+        // Dropped on a list, the file opens rather than its address going into the list.
+        QWidget* bersaglio = memo("Mdata")->viewport();
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(percorso("conti.morvela"))});
+        dati.setText(QUrl::fromLocalFile(percorso("conti.morvela")).toString());
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bersaglio, &entra);
+        QVERIFY(entra.isAccepted());
+        QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        // Pulisci changed the open document: dropping one asks first, as opening does.
+        TChiudiModale chiudi(premi(QStringLiteral("Non salvare")));
+        QApplication::sendEvent(bersaglio, &lascia);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QCOMPARE(documenti()->documento(), percorso("conti.morvela"));
+        QCOMPARE(righe("Mdata"), QStringList({"01/06/2021", "01/06/2022", "01/06/2023"}));
+        QVERIFY(listaPrima.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDocumenti)
+#include "test_documenti.moc"
