@@ -15,8 +15,10 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/importamovimenti.h"
 #include "app/memo.h"
 #include "app/mostraerrore.h"
+#include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
 #include "documento/sorgente.h"
 
@@ -29,6 +31,7 @@ constexpr char filtroTutti[] = "Tutti i file (*)";
 
 constexpr char suggerimentoListe[] =
     "Ctrl+O: apri un documento. Ctrl+S: salva. Ctrl+Maiusc+S: salva con nome.\n"
+    "Ctrl+I: importa movimenti. Ctrl+Maiusc+V: incolla movimenti.\n"
     "Clic destro: anche i documenti recenti.";
 
 std::string percorsoNativo(const QString& percorso)
@@ -56,13 +59,14 @@ TDocumenti::TDocumenti(QWidget* finestra,
                        Controlli campi,
                        std::function<morvela::Campi()> leggi,
                        std::function<void(const morvela::Campi&)> riempi,
-                       std::function<std::string()> dataVuota)
+                       std::function<morvela::Impostazioni()> impostazioni)
     : QObject(finestra),
       finestra_(finestra),
       campi_(campi),
       leggi_(std::move(leggi)),
       riempi_(std::move(riempi)),
-      dataVuota_(std::move(dataVuota)),
+      impostazioni_(std::move(impostazioni)),
+      importazione_(new TImportaMovimenti(finestra, campi.liste, impostazioni_)),
       azioneApri_(new QAction(QStringLiteral("Apri…"), this)),
       azioneSalva_(new QAction(QStringLiteral("Salva"), this)),
       azioneSalvaConNome_(new QAction(QStringLiteral("Salva con nome…"), this)),
@@ -107,7 +111,8 @@ TDocumenti::TDocumenti(QWidget* finestra,
 
 QList<QAction*> TDocumenti::azioni() const
 {
-    return {azioneApri_, azioneSalva_, azioneSalvaConNome_, menuRecenti_->menuAction()};
+    return QList<QAction*>{azioneApri_, azioneSalva_, azioneSalvaConNome_} + importazione_->azioni() +
+           QList<QAction*>{menuRecenti_->menuAction()};
 }
 
 void TDocumenti::mostraMenu(QWidget* dove, const QPoint& posizione, QMenu* menu)
@@ -123,6 +128,11 @@ std::array<QString, 4> TDocumenti::testiCampi() const
     return testi;
 }
 
+std::string TDocumenti::dataVuota() const
+{
+    return morvela::dataVuotaCon(impostazioni_().separatoreData);
+}
+
 void TDocumenti::aggiornaModificato()
 {
     finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_));
@@ -131,7 +141,7 @@ void TDocumenti::aggiornaModificato()
 bool TDocumenti::apri(const QString& percorso)
 {
     try {
-        morvela::Sorgente sorgente = morvela::leggiSorgente(percorsoNativo(percorso), dataVuota_());
+        morvela::Sorgente sorgente = morvela::leggiSorgente(percorsoNativo(percorso), dataVuota());
         riempi_(sorgente.campi);
     } catch (const morvela::ErroreSorgente& errore) {
         // Named by the file's name, as the title names it, not by its whole path.
@@ -148,7 +158,7 @@ bool TDocumenti::salvaIn(const QString& percorso)
 {
     std::string testo;
     try {
-        testo = morvela::testoDocumento(leggi_(), dataVuota_());
+        testo = morvela::testoDocumento(leggi_(), dataVuota());
     } catch (const morvela::ErroreScrittura& errore) {
         mostraErrore(finestra_, QString::fromUtf8(errore.what()));
         return false;
@@ -275,6 +285,26 @@ void TDocumenti::riempiRecenti()
     menuRecenti_->setEnabled(!elenco.isEmpty());
 }
 
+void TDocumenti::rilasciato(const QString& percorso)
+{
+    // A Morvela document opens, and says why when it cannot; a file named as an export, or one
+    // the document reader refuses, is taken for an export and imported into the lists.
+    const QString estensione = QFileInfo(percorso).suffix().toLower();
+    bool documento = estensione == QLatin1String("morvela");
+    if (!documento && estensione != QLatin1String("csv") && estensione != QLatin1String("tsv")) {
+        try {
+            morvela::leggiSorgente(percorsoNativo(percorso), dataVuota());
+            documento = true;
+        } catch (const morvela::ErroreSorgente&) {
+        }
+    }
+    if (!documento) {
+        importazione_->importaFile(percorso);
+    } else if (possoLasciare()) {
+        apri(percorso);
+    }
+}
+
 bool TDocumenti::eventFilter(QObject* oggetto, QEvent* evento)
 {
     switch (evento->type()) {
@@ -296,7 +326,7 @@ bool TDocumenti::eventFilter(QObject* oggetto, QEvent* evento)
             const QString percorso = fileTrascinato(rilascio->mimeData());
             if (percorso.isEmpty()) break;
             rilascio->acceptProposedAction();
-            if (possoLasciare()) apri(percorso);
+            rilasciato(percorso);
             return true;
         }
         default: break;

@@ -13,11 +13,13 @@
 #include <string>
 
 #include "calcolo/campi.h"
+#include "calcolo/impostazioni.h"
 
 class QAction;
 class QLineEdit;
 class QMenu;
 class QWidget;
+class TImportaMovimenti;
 class TMemo;
 
 class TDocumenti : public QObject {
@@ -30,15 +32,16 @@ public:
         std::array<TMemo*, 2> liste;      // movements and their dates
     };
 
-    // leggi gives the window's fields, riempi fills them from a document, dataVuota is the
-    // text of the window's empty date field.
+    // leggi gives the window's fields, riempi fills them from a document, impostazioni the
+    // window's locale.
     TDocumenti(QWidget* finestra,
                Controlli campi,
                std::function<morvela::Campi()> leggi,
                std::function<void(const morvela::Campi&)> riempi,
-               std::function<std::string()> dataVuota);
+               std::function<morvela::Impostazioni()> impostazioni);
 
-    // The actions the window's context menus offer, the recent documents' submenu last.
+    // The actions the window's context menus offer, the recent documents' submenu last; the
+    // import of movements among them.
     QList<QAction*> azioni() const;
 
     // Opens the file into the fields, all of it or, saying why, nothing; true when it did.
@@ -71,12 +74,16 @@ private:
     void riempiRecenti();
     void mostraMenu(QWidget* dove, const QPoint& posizione, QMenu* menu);
     std::array<QString, 4> testiCampi() const;
+    std::string dataVuota() const;
+    // A file dropped on the window: a document opens, an export goes to the import dialog.
+    void rilasciato(const QString& percorso);
 
     QWidget* finestra_;
     Controlli campi_;
     std::function<morvela::Campi()> leggi_;
     std::function<void(const morvela::Campi&)> riempi_;
-    std::function<std::string()> dataVuota_;
+    std::function<morvela::Impostazioni()> impostazioni_;
+    TImportaMovimenti* importazione_;
     QAction* azioneApri_;
     QAction* azioneSalva_;
     QAction* azioneSalvaConNome_;

@@ -48,7 +48,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
         {{ui->Einiziale, ui->Edatai, ui->Efinale, ui->Edataf}, {ui->Mmovimento, ui->Mdata}},
         [this] { return leggiCampi(); },
         [this](const morvela::Campi& campi) { riempiCampi(campi); },
-        [this] { return morvela::dataVuotaCon(calcolo.impostazioni.separatoreData); });
+        [this] { return calcolo.impostazioni; });
     aperturaDettaglio->aggiungiAlMenu(documenti->azioni());
 }
 

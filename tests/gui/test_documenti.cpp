@@ -326,7 +326,8 @@ private slots:
         });
         QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2), bersaglio->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(bersaglio, &evento);
-        const QStringList documenti{"Apri…", "Salva", "Salva con nome…", "Documenti recenti"};
+        const QStringList documenti{
+            "Apri…", "Salva", "Salva con nome…", "Importa movimenti…", "Incolla movimenti", "Documenti recenti"};
         QCOMPARE(voci.mid(voci.size() - documenti.size()), documenti);
         if (primaDeiDocumenti.isEmpty())
             QCOMPARE(voci.size(), documenti.size());
@@ -334,7 +335,8 @@ private slots:
             QCOMPARE(voci.first(), primaDeiDocumenti.first());
         if (primaDeiDocumenti.size() > 1) QCOMPARE(voci.first(primaDeiDocumenti.size()), primaDeiDocumenti);
         // The edit actions of the list are all still there, then a separator before the documents.
-        if (dove == "Mdata") QVERIFY(voci.size() > documenti.size() + 4 && voci.at(voci.size() - 5).isEmpty());
+        if (dove == "Mdata")
+            QVERIFY(voci.size() > documenti.size() + 4 && voci.at(voci.size() - documenti.size() - 1).isEmpty());
     }
 
     void ultimiOttoDocumenti()

@@ -1,0 +1,64 @@
+// TImporta, the "Importa movimenti" dialog: a preview of an export with what was detected in it,
+// each choice changeable and the file read again at every change, the rows that cannot be read
+// listed with their reason. Its movements come out as the lines of the two movement lists.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calcolo/impostazioni.h"
+#include "documento/importazione/importazione.h"
+
+class TModelloCelle;
+namespace Ui {
+class Importa;
+}
+
+class TImporta : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Esito { Annullato, Aggiungi, Sostituisci };
+
+    // The movements' lines, one list for the dates and one for the amounts, in the file's order
+    // (or by date, when asked) and in the given locale's form.
+    struct Righe {
+        std::vector<std::string> date;
+        std::vector<std::string> importi;
+    };
+
+    // byte is the export as it is on disk or on the clipboard.
+    TImporta(std::string byte, morvela::Impostazioni impostazioni, QWidget* parent = nullptr);
+    ~TImporta() override;
+
+    Esito esito() const { return esito_; }
+    Righe righe() const;
+
+private:
+    void collega();
+    // Reads the file again with the choices made so far and shows what it found.
+    void rileggi();
+    void mostra();
+    void mostraScelte(const morvela::Rilevamento& rilevamento);
+    void chiudiCon(Esito esito);
+
+    // The changes the user makes, each one leaving what depends on it to detection again.
+    void sceltaCodifica();
+    void sceltaSeparatore();
+    void sceltaIntestazione();
+    void sceltaColonnaData();
+    void sceltaDueColonne();
+    void sceltaColonnaImporto();
+    void sceltaEntrateUscite();
+
+    std::unique_ptr<Ui::Importa> ui;
+    TModelloCelle* modello_;
+    std::string byte_;
+    morvela::Impostazioni impostazioni_;
+    morvela::OpzioniImportazione scelte_;
+    std::optional<morvela::Importazione> importazione_;
+    Esito esito_ = Esito::Annullato;
+};

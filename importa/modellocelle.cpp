@@ -1,0 +1,86 @@
+// The preview's cells, read straight from the import so a large export is not copied.
+#include "importa/modellocelle.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+
+void TModelloCelle::mostra(const morvela::Importazione* importazione)
+{
+    beginResetModel();
+    importazione_ = importazione;
+    colonne_ = 0;
+    motivi_.clear();
+    importate_.clear();
+    if (importazione) {
+        const auto& celle = importazione->rilevamento.celle;
+        for (const auto& riga : celle) colonne_ = std::max(colonne_, static_cast<int>(riga.size()));
+        for (const auto& scartata : importazione->scartate) motivi_[scartata.riga] = scartata.motivo;
+        importate_.assign(celle.size(), false);
+        for (const auto& movimento : importazione->movimenti) {
+            if (movimento.riga >= 1 && movimento.riga <= importate_.size()) importate_[movimento.riga - 1] = true;
+        }
+    }
+    endResetModel();
+}
+
+int TModelloCelle::rowCount(const QModelIndex& genitore) const
+{
+    return genitore.isValid() || !importazione_ ? 0 : static_cast<int>(importazione_->rilevamento.celle.size());
+}
+
+int TModelloCelle::columnCount(const QModelIndex& genitore) const
+{
+    return genitore.isValid() ? 0 : colonne_;
+}
+
+QVariant TModelloCelle::data(const QModelIndex& indice, int ruolo) const
+{
+    if (!importazione_ || !indice.isValid()) return {};
+    const auto riga = static_cast<std::size_t>(indice.row());
+    if (ruolo == Qt::DisplayRole) {
+        const auto& celle = importazione_->rilevamento.celle[riga];
+        const auto colonna = static_cast<std::size_t>(indice.column());
+        return colonna < celle.size() ? QString::fromStdString(celle[colonna]) : QString();
+    }
+    return aspetto(riga, ruolo);
+}
+
+QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
+{
+    const std::size_t numero = riga + 1;
+    const auto motivo = motivi_.find(numero);
+    if (motivo != motivi_.end()) {
+        if (ruolo == Qt::ToolTipRole) return QString::fromStdString(motivo->second);
+        if (ruolo == Qt::BackgroundRole) return QBrush(QColor(255, 220, 220));
+        return {};
+    }
+    if (numero == importazione_->rilevamento.rigaIntestazione) {
+        if (ruolo == Qt::FontRole) {
+            QFont grassetto;
+            grassetto.setBold(true);
+            return grassetto;
+        }
+        return {};
+    }
+    // Lines skipped before or after the table, and blank ones, are greyed.
+    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return QBrush(Qt::gray);
+    return {};
+}
+
+QVariant TModelloCelle::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
+{
+    if (ruolo != Qt::DisplayRole) return {};
+    if (orientamento == Qt::Vertical) return sezione + 1;
+    if (!importazione_) return {};
+    const morvela::Rilevamento& rilevamento = importazione_->rilevamento;
+    const auto colonna = static_cast<std::size_t>(sezione);
+    // The columns read say what they are read as.
+    QString nome = QString::number(sezione + 1);
+    if (colonna == rilevamento.colonnaData) return nome + QStringLiteral(" (data)");
+    if (colonna == rilevamento.colonnaImporto) return nome + QStringLiteral(" (importo)");
+    if (colonna == rilevamento.colonnaEntrate) return nome + QStringLiteral(" (entrate)");
+    if (colonna == rilevamento.colonnaUscite) return nome + QStringLiteral(" (uscite)");
+    return nome;
+}

@@ -1,0 +1,35 @@
+// The preview of an export: every line of the file as read, one cell per column, the line's
+// number in the file at its head. Rows that will not be imported show why.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "documento/importazione/importazione.h"
+
+class TModelloCelle : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Shows this reading of the file; nothing at all when there is none.
+    void mostra(const morvela::Importazione* importazione);
+
+    int rowCount(const QModelIndex& genitore = {}) const override;
+    int columnCount(const QModelIndex& genitore = {}) const override;
+    QVariant data(const QModelIndex& indice, int ruolo) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo) const override;
+
+private:
+    // What a row is, for its look: read, refused (with the reason), the header or outside the table.
+    QVariant aspetto(std::size_t riga, int ruolo) const;
+
+    const morvela::Importazione* importazione_ = nullptr;
+    int colonne_ = 0;
+    std::map<std::size_t, std::string> motivi_;  // by line of the file
+    std::vector<bool> importate_;                // by row of the preview
+};
