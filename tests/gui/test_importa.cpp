@@ -1,0 +1,264 @@
+// Importing movements from the window: what the dialog shows it detected, a changed choice read
+// again, the rows added to or replacing the lists with exact amounts, the order by date, the
+// rows refused, pasted rows (tab-separated or an HTML table) and an export dropped on the window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/documenti.h"
+#include "app/importamovimenti.h"
+#include "importa/importa.h"
+#include "tests/comune/impostazioniitaliane.h"
+#include "tests/gui/chiudimodale.h"
+#include "tests/gui/finestradiprova.h"
+
+namespace {
+
+QString fileDiProva(const char* nome)
+{
+    return QStringLiteral(CARTELLA_ESPORTAZIONI "/") + QString::fromLatin1(nome);
+}
+
+std::string byteDi(const char* nome)
+{
+    QFile file(fileDiProva(nome));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", nome);
+    return file.readAll().toStdString();
+}
+
+template <typename T>
+T* controllo(QWidget* dialogo, const char* nome)
+{
+    T* trovato = dialogo->findChild<T*>(QString::fromLatin1(nome));
+    if (!trovato) qFatal("no control named %s", nome);
+    return trovato;
+}
+
+QStringList elenco(const std::vector<std::string>& righe)
+{
+    QStringList testi;
+    for (const std::string& riga : righe) testi << QString::fromStdString(riga);
+    return testi;
+}
+
+QStringList scartate(QWidget* dialogo)
+{
+    QStringList testi;
+    auto* lista = controllo<QListWidget>(dialogo, "scartate");
+    for (int i = 0; i < lista->count(); ++i) testi << lista->item(i)->text();
+    return testi;
+}
+
+// Chooses the item of a combo box that has this text, as a user picking it.
+void scegli(QWidget* dialogo, const char* nome, const QString& testo)
+{
+    auto* scelta = controllo<QComboBox>(dialogo, nome);
+    const int indice = scelta->findText(testo);
+    if (indice < 0) qFatal("no item %s in %s", qPrintable(testo), nome);
+    scelta->setCurrentIndex(indice);
+    emit scelta->activated(indice);
+}
+
+}  // namespace
+
+class TestImporta : public TFinestraDiProva {
+    Q_OBJECT
+
+    TImportaMovimenti* importazione() const { return finestra->findChild<TImportaMovimenti*>(); }
+
+    QTemporaryDir cartella;
+
+    // Runs the dialog from the window, pressing this button of it once it shows.
+    void importaPremendo(const std::function<void()>& avvia, const char* pulsante)
+    {
+        bool visto = false;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (!qobject_cast<TImporta*>(modale)) return;
+            visto = true;
+            controllo<QPushButton>(modale, pulsante)->click();
+        });
+        avvia();
+        QVERIFY(visto);
+    }
+
+private slots:
+    void ilDialogoMostraCioCheHaRilevato()
+    {
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        QCOMPARE(controllo<QComboBox>(&dialogo, "codifica")->currentText(), QStringLiteral("Windows-1252"));
+        QCOMPARE(controllo<QComboBox>(&dialogo, "separatore")->currentText(), QStringLiteral("punto e virgola"));
+        QCOMPARE(controllo<QSpinBox>(&dialogo, "rigaIntestazione")->value(), 5);
+        QCOMPARE(controllo<QComboBox>(&dialogo, "colonnaData")->currentText(), QStringLiteral("1: Data operazione"));
+        QVERIFY(controllo<QCheckBox>(&dialogo, "dueColonne")->isChecked());
+        QCOMPARE(controllo<QComboBox>(&dialogo, "colonnaEntrate")->currentText(), QStringLiteral("4: Entrate"));
+        QCOMPARE(controllo<QComboBox>(&dialogo, "colonnaUscite")->currentText(), QStringLiteral("5: Uscite"));
+        QVERIFY(!controllo<QComboBox>(&dialogo, "colonnaImporto")->isEnabled());
+        // The title block and the totals are skipped, and the note says so.
+        const QString note = controllo<QLabel>(&dialogo, "note")->text();
+        QVERIFY2(
+            note.contains(QStringLiteral("prima della tabella")) && note.contains(QStringLiteral("dopo la tabella")),
+            qPrintable(note));
+        // Every line of the file is in the preview, the accented text read from Windows-1252.
+        const QAbstractItemModel* modello = controllo<QTableView>(&dialogo, "anteprima")->model();
+        QCOMPARE(modello->rowCount(), 13);
+        QCOMPARE(modello->index(8, 2).data().toString(), QStringLiteral("Riscatto quote (società di gestione)"));
+        QCOMPARE(modello->headerData(3, Qt::Horizontal).toString(), QStringLiteral("4 (entrate)"));
+        // A refused row is listed and marked in the preview with its reason.
+        const QStringList rifiutate = scartate(&dialogo);
+        QCOMPARE(rifiutate.size(), 2);
+        QVERIFY2(rifiutate[0].startsWith(QStringLiteral("Riga 8: data non valida")), qPrintable(rifiutate[0]));
+        QVERIFY2(rifiutate[1].startsWith(QStringLiteral("Riga 10: ")), qPrintable(rifiutate[1]));
+        QCOMPARE(modello->index(7, 0).data(Qt::ToolTipRole).toString(),
+                 rifiutate[0].mid(QStringLiteral("Riga 8: ").size()));
+        QCOMPARE(elenco(dialogo.righe().date), QStringList({"02/01/2024", "15/01/2024", "01/03/2024"}));
+        QCOMPARE(elenco(dialogo.righe().importi), QStringList({"-1000", "12,5", "1234,56"}));
+    }
+
+    // Each change reads the file again with the user's choice.
+    void unaSceltaCambiataRilegge()
+    {
+        TImporta dialogo(byteDi("broker-virgola.csv"), impostazioniItaliane());
+        QCOMPARE(elenco(dialogo.righe().importi), QStringList({"-1234,56", "-2000", "15,3", "1000000"}));
+        controllo<QCheckBox>(&dialogo, "segnoInvertito")->setChecked(true);
+        QCOMPARE(elenco(dialogo.righe().importi), QStringList({"1234,56", "2000", "-15,3", "-1000000"}));
+
+        // Read with the decimal point, the amounts with a comma are refused, each one listed.
+        scegli(&dialogo, "formaNumero", QStringLiteral("1,234.56"));
+        QCOMPARE(scartate(&dialogo).size(), 5);
+
+        // A separator that cuts no table leaves nothing to import, says why, and the file
+        // reads again once the right one is chosen.
+        scegli(&dialogo, "separatore", QStringLiteral("barra verticale"));
+        QVERIFY(!controllo<QPushButton>(&dialogo, "aggiungi")->isEnabled());
+        QVERIFY(!controllo<QPushButton>(&dialogo, "sostituisci")->isEnabled());
+        QVERIFY(controllo<QLabel>(&dialogo, "riepilogo")->text().startsWith(QStringLiteral("Nessuna")));
+        QCOMPARE(controllo<QTableView>(&dialogo, "anteprima")->model()->rowCount(), 0);
+        scegli(&dialogo, "separatore", QStringLiteral("virgola"));
+        QVERIFY(controllo<QPushButton>(&dialogo, "aggiungi")->isEnabled());
+        QCOMPARE(dialogo.righe().importi.size(), std::size_t{4});
+
+        // One amount column chosen instead of two, and another date column.
+        TImporta dareAvere(byteDi("dare-avere.csv"), impostazioniItaliane());
+        QCOMPARE(elenco(dareAvere.righe().importi), QStringList({"500", "-200"}));
+        QCOMPARE(scartate(&dareAvere), QStringList{"Riga 4: importo sia in entrata sia in uscita"});
+        controllo<QCheckBox>(&dareAvere, "dueColonne")->setChecked(false);
+        scegli(&dareAvere, "colonnaImporto", QStringLiteral("5: Saldo"));
+        QCOMPARE(elenco(dareAvere.righe().importi), QStringList({"500", "300", "310"}));
+    }
+
+    void aggiungeOSostituisceNelleListe_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QStringList>("importi");
+        QTest::addColumn<QStringList>("date");
+        // The lists already hold a movement, and their lengths differ: new rows still pair up.
+        QTest::newRow("aggiungi")
+            << "aggiungi" << QStringList{"100", "", "1234,56", "-500", "-2,5", "10000"}
+            << QStringList{"01/01/2023", "02/02/2023", "15/01/2024", "01/02/2024", "29/02/2024", "05/03/2024"};
+        QTest::newRow("sostituisci") << "sostituisci" << QStringList{"1234,56", "-500", "-2,5", "10000"}
+                                     << QStringList{"15/01/2024", "01/02/2024", "29/02/2024", "05/03/2024"};
+    }
+    void aggiungeOSostituisceNelleListe()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QStringList, importi);
+        QFETCH(QStringList, date);
+        memo("Mmovimento")->setPlainText(QStringLiteral("100"));
+        memo("Mdata")->setPlainText(QStringLiteral("01/01/2023\n02/02/2023\n\n"));
+        // An edit of the lists like typing: the open document has changed.
+        QVERIFY(finestra->findChild<TDocumenti*>()->salvaIn(cartella.filePath(QStringLiteral("conti.morvela"))));
+        importaPremendo([this] { importazione()->importaFile(fileDiProva("usa.csv")); }, qPrintable(pulsante));
+        QCOMPARE(righe("Mmovimento"), importi);
+        QCOMPARE(righe("Mdata"), date);
+        QVERIFY(finestra->isWindowModified());
+    }
+
+    // Rows copied from a spreadsheet come as tab-separated text, from a web page as an HTML
+    // table; both open the dialog, and the rows can be put in date order.
+    void incollaRigheCopiate_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QStringList>("anteprima");
+        const QString tsv = QStringLiteral("Data\tImporto\n15/03/2024\t-1.234,56\n01/02/2024\t100\n");
+        const QStringList celle{"Data|Importo", "15/03/2024|-1.234,56", "01/02/2024|100"};
+        QTest::newRow("tabulazioni") << QString() << tsv << celle;
+        QTest::newRow("tabella html") << QStringLiteral(
+                                             "<html><body><p>Movimenti</p><table><tr><th>Data</th><th>Importo</th></tr>"
+                                             "<tr><td>15/03/2024</td><td>-1.234,56</td></tr>"
+                                             "<tr><td>01/02/2024</td><td><b>100</b></td></tr></table></body></html>")
+                                      << QStringLiteral("Movimenti Data Importo 15/03/2024 -1.234,56 01/02/2024 100")
+                                      << celle;
+    }
+    void incollaRigheCopiate()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, testo);
+        QFETCH(QStringList, anteprima);
+        QMimeData dati;
+        if (!html.isEmpty()) dati.setHtml(html);
+        dati.setText(testo);
+        QStringList vista;
+        bool ordinato = false;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (!qobject_cast<TImporta*>(modale)) return;
+            const QAbstractItemModel* modello = controllo<QTableView>(modale, "anteprima")->model();
+            for (int riga = 0; riga < modello->rowCount(); ++riga)
+                vista << modello->index(riga, 0).data().toString() + '|' + modello->index(riga, 1).data().toString();
+            controllo<QCheckBox>(modale, "ordinaPerData")->setChecked(true);
+            ordinato = true;
+            controllo<QPushButton>(modale, "sostituisci")->click();
+        });
+        importazione()->incolla(&dati);
+        QVERIFY(ordinato);
+        QCOMPARE(vista, anteprima);
+        QCOMPARE(righe("Mdata"), QStringList({"01/02/2024", "15/03/2024"}));
+        QCOMPARE(righe("Mmovimento"), QStringList({"100", "-1234,56"}));
+    }
+
+    void incollaSenzaRigheLoDice()
+    {
+        QMimeData dati;
+        dati.setText(QStringLiteral("  \n"));
+        TChiudiModale chiudi;
+        importazione()->incolla(&dati);
+        QCOMPARE(chiudi.testi(), QStringList{"Negli appunti non ci sono righe da incollare."});
+    }
+
+    // An export dropped on the window opens the dialog instead of being refused as a document;
+    // Annulla there leaves the lists as they were.
+    void unEstrattoLasciatoCadereSiImporta()
+    {
+        memo("Mdata")->setPlainText(QStringLiteral("01/01/2023"));
+        QMimeData dati;
+        dati.setUrls({QUrl::fromLocalFile(fileDiProva("usa.csv"))});
+        QWidget* bersaglio = memo("Mdata")->viewport();
+        QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bersaglio, &entra);
+        QVERIFY(entra.isAccepted());
+        QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QString titolo;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (!qobject_cast<TImporta*>(modale)) return;
+            titolo = modale->windowTitle();
+            controllo<QPushButton>(modale, "annulla")->click();
+        });
+        QApplication::sendEvent(bersaglio, &lascia);
+        QCOMPARE(titolo, QStringLiteral("Importa movimenti"));
+        QCOMPARE(righe("Mdata"), QStringList{"01/01/2023"});
+        QVERIFY(!finestra->isWindowModified());
+    }
+};
+
+QTEST_MAIN(TestImporta)
+#include "test_importa.moc"
