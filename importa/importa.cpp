@@ -50,6 +50,8 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, QWidget
     ui->setupUi(this);
     ui->anteprima->setModel(modello_);
     ui->anteprima->verticalHeader()->setDefaultSectionSize(ui->anteprima->fontMetrics().height() + 6);
+    // Columns as wide as their first rows need: measuring every row of a long export would cost.
+    ui->anteprima->horizontalHeader()->setResizeContentsPrecision(100);
     for (Codifica codifica : {Codifica::Utf8, Codifica::Utf8ConBom, Codifica::Windows1252})
         ui->codifica->addItem(QString::fromStdString(morvela::nomeCodifica(codifica)), static_cast<int>(codifica));
     for (char separatore : morvela::separatoriNoti)
@@ -172,6 +174,12 @@ void TImporta::rileggi()
 void TImporta::mostra()
 {
     modello_->mostra(importazione_ ? &*importazione_ : nullptr);
+    ui->anteprima->resizeColumnsToContents();
+    // A title line in the first cell would push the amounts out of sight; cut short, it still
+    // shows what it is.
+    const int larghezzaMassima = ui->anteprima->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24;
+    for (int colonna = 0; colonna < modello_->columnCount(); ++colonna)
+        ui->anteprima->setColumnWidth(colonna, std::min(ui->anteprima->columnWidth(colonna), larghezzaMassima));
     ui->scartate->clear();
     ui->note->clear();
     ui->aggiungi->setEnabled(importazione_ && !importazione_->movimenti.empty());
