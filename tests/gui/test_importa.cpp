@@ -3,6 +3,7 @@
 // rows refused, pasted rows (tab-separated or an HTML table) and an export dropped on the window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -224,6 +225,17 @@ private slots:
         QCOMPARE(vista, anteprima);
         QCOMPARE(righe("Mdata"), QStringList({"01/02/2024", "15/03/2024"}));
         QCOMPARE(righe("Mmovimento"), QStringList({"100", "-1234,56"}));
+    }
+
+    // The shortcut works from inside a list, where the list's own keys could take it.
+    void ctrlMaiuscVIncollaDagliAppunti()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("15/01/2024\t1000"));
+        memo("Mdata")->setFocus();
+        importaPremendo([this] { QTest::keyClick(memo("Mdata"), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); },
+                        "aggiungi");
+        QCOMPARE(righe("Mdata"), QStringList{"15/01/2024"});
+        QCOMPARE(righe("Mmovimento"), QStringList{"1000"});
     }
 
     void incollaSenzaRigheLoDice()
