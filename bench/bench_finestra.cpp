@@ -18,6 +18,7 @@
 #include "app/formcalcolo.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
+#include "importa/importa.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/comune/incolla.h"
 
@@ -205,6 +206,26 @@ void BM_ApriDocumento(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The import dialog on a bank export of this many rows: reading it, the preview shown and drawn,
+// and the rows turned into the lists' lines.
+void BM_ImportaAnteprima(benchmark::State& state)
+{
+    const QStringList righeImporti = importi(static_cast<int>(state.range(0))).split(QStringLiteral("\r\n"));
+    const QStringList righeDate = date(static_cast<int>(state.range(0))).split(QStringLiteral("\r\n"));
+    QString testo = QStringLiteral("Data operazione;Descrizione;Importo\n");
+    for (qsizetype i = 0; i < state.range(0); ++i)
+        testo += righeDate[i] + QStringLiteral(";Versamento mensile;") + righeImporti[i] + u'\n';
+    const std::string byte = testo.toStdString();
+    for (auto _ : state) {
+        TImporta dialogo(byte, impostazioniItaliane());
+        dialogo.show();
+        dialogo.repaint();
+        benchmark::DoNotOptimize(dialogo.righe());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 constexpr auto ms = benchmark::kMillisecond;
 
 BENCHMARK(BM_CalcolaNucleo)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
@@ -214,6 +235,7 @@ BENCHMARK(BM_LeggiRighe)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->C
 BENCHMARK(BM_IncollaRighe)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_Inserisci)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms);
 BENCHMARK(BM_ApriDocumento)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
+BENCHMARK(BM_ImportaAnteprima)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_RigaLunga)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 
 }  // namespace
