@@ -247,28 +247,49 @@ private slots:
         QCOMPARE(chiudi.testi(), QStringList{"Negli appunti non ci sono righe da incollare."});
     }
 
-    // An export dropped on the window opens the dialog instead of being refused as a document;
-    // Annulla there leaves the lists as they were.
+    // A file dropped on the window that is not a document (named .csv, or one the document
+    // reader refuses) opens the import dialog, where Annulla leaves the lists as they were; a
+    // document, whatever its extension, still opens as one.
+    void unEstrattoLasciatoCadereSiImporta_data()
+    {
+        QTest::addColumn<QString>("percorso");
+        QTest::addColumn<bool>("importa");
+        QTest::newRow("csv") << fileDiProva("usa.csv") << true;
+        QTest::newRow("testo che non è un documento") << fileDiProva("deposito-valute.txt") << true;
+        QTest::newRow("documento in testo") << cartella.filePath(QStringLiteral("conti.txt")) << false;
+    }
     void unEstrattoLasciatoCadereSiImporta()
     {
+        QFETCH(QString, percorso);
+        QFETCH(bool, importa);
+        {
+            QFile documento(cartella.filePath(QStringLiteral("conti.txt")));
+            QVERIFY(documento.open(QIODevice::WriteOnly));
+            documento.write("01/01/2020;1000\n01/06/2021;100\n31/12/2024;1300\n");
+        }
         memo("Mdata")->setPlainText(QStringLiteral("01/01/2023"));
         QMimeData dati;
-        dati.setUrls({QUrl::fromLocalFile(fileDiProva("usa.csv"))});
+        dati.setUrls({QUrl::fromLocalFile(percorso)});
         QWidget* bersaglio = memo("Mdata")->viewport();
         QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(bersaglio, &entra);
         QVERIFY(entra.isAccepted());
         QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
-        QString titolo;
+        QStringList titoli;
         TChiudiModale chiudi([&](QWidget* modale) {
-            if (!qobject_cast<TImporta*>(modale)) return;
-            titolo = modale->windowTitle();
-            controllo<QPushButton>(modale, "annulla")->click();
+            titoli << modale->windowTitle();
+            if (qobject_cast<TImporta*>(modale)) controllo<QPushButton>(modale, "annulla")->click();
         });
         QApplication::sendEvent(bersaglio, &lascia);
-        QCOMPARE(titolo, QStringLiteral("Importa movimenti"));
-        QCOMPARE(righe("Mdata"), QStringList{"01/01/2023"});
-        QVERIFY(!finestra->isWindowModified());
+        if (importa) {
+            QCOMPARE(titoli, QStringList{"Importa movimenti"});
+            QCOMPARE(righe("Mdata"), QStringList{"01/01/2023"});
+            QVERIFY(finestra->findChild<TDocumenti*>()->documento().isEmpty());
+        } else {
+            QCOMPARE(titoli, QStringList{});
+            QCOMPARE(finestra->findChild<TDocumenti*>()->documento(), percorso);
+            QCOMPARE(righe("Mdata"), QStringList{"01/06/2021"});
+        }
     }
 };
 
