@@ -238,13 +238,19 @@ private slots:
         QCOMPARE(righe("Mmovimento"), QStringList{"1000"});
     }
 
-    void incollaSenzaRigheLoDice()
+    // Nothing to show opens no dialog: the reason is said instead.
+    void senzaNullaDaImportareLoDice()
     {
-        QMimeData dati;
-        dati.setText(QStringLiteral("  \n"));
+        QMimeData vuoti;
+        vuoti.setText(QStringLiteral("  \n"));
         TChiudiModale chiudi;
-        importazione()->incolla(&dati);
-        QCOMPARE(chiudi.testi(), QStringList{"Negli appunti non ci sono righe da incollare."});
+        importazione()->incolla(&vuoti);
+        importazione()->importaFile(cartella.filePath(QStringLiteral("assente.csv")));
+        QCOMPARE(chiudi.testi().size(), 2);
+        QCOMPARE(chiudi.testi()[0], QStringLiteral("Negli appunti non ci sono righe da incollare."));
+        QVERIFY2(chiudi.testi()[1].startsWith(QStringLiteral("assente.csv: impossibile leggere il file (")),
+                 qPrintable(chiudi.testi()[1]));
+        QCOMPARE(chiudi.visti.size(), 2);
     }
 
     // A file dropped on the window that is not a document (named .csv, or one the document
