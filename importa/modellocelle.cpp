@@ -39,12 +39,17 @@ QVariant TModelloCelle::data(const QModelIndex& indice, int ruolo) const
 {
     if (!importazione_ || !indice.isValid()) return {};
     const auto riga = static_cast<std::size_t>(indice.row());
-    if (ruolo == Qt::DisplayRole) {
+    const auto testo = [&] {
         const auto& celle = importazione_->rilevamento.celle[riga];
         const auto colonna = static_cast<std::size_t>(indice.column());
         return colonna < celle.size() ? QString::fromStdString(celle[colonna]) : QString();
-    }
-    return aspetto(riga, ruolo);
+    };
+    if (ruolo == Qt::DisplayRole) return testo();
+    const QVariant visto = aspetto(riga, ruolo);
+    // A refused row's tooltip gives the reason; any other cell's its whole text, as narrow
+    // columns cut long ones.
+    if (ruolo == Qt::ToolTipRole && !visto.isValid()) return testo();
+    return visto;
 }
 
 QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const

@@ -114,6 +114,9 @@ private slots:
         QCOMPARE(modello->rowCount(), 13);
         QCOMPARE(modello->index(8, 2).data().toString(), QStringLiteral("Riscatto quote (società di gestione)"));
         QCOMPARE(modello->headerData(3, Qt::Horizontal).toString(), QStringLiteral("4 (entrate)"));
+        // A cell cut by its narrow column shows its whole text as a tooltip.
+        QCOMPARE(modello->index(0, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Estratto conto corrente n. 000123456"));
         // A refused row is listed and marked in the preview with its reason.
         const QStringList rifiutate = scartate(&dialogo);
         QCOMPARE(rifiutate.size(), 2);
