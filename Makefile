@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 WERROR ?= OFF
 test: WERROR = ON
 
-.PHONY: all deps configure build sanitizer test run bench fuzz windows clean
+.PHONY: all deps configure build sanitizer test run bench fuzz windows windows-test clean
 
 all: build
 
@@ -62,8 +62,15 @@ windows:
 		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-w64.cmake \
 		-DBoost_INCLUDE_DIR=$(CURDIR)/$(WINDOWS_BUILD)/boost-host \
 		-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/$(WINDOWS_BUILD)/bin \
-		-DBUILD_TESTING=OFF -DMORVELA_BENCHMARKS=OFF
+		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/windows/wine.sh;$(CURDIR)/$(WINDOWS_BUILD)/wine" \
+		-DBUILD_TESTING=ON -DMORVELA_BENCHMARKS=OFF
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target morvela morvela-calcola
+
+# The tests of the Windows build run under Wine, in a prefix of their own in $(WINDOWS_BUILD)/wine:
+# the build runs each GoogleTest program once to list its tests.
+windows-test: windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz $(WINDOWS_BUILD)
