@@ -9,10 +9,17 @@ WINEPREFIX=${1:?Wine prefix}
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 shift
-# Tests run in parallel: one of them makes the prefix, the others wait for it.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# Tests run in parallel: one of them makes the prefix, the others wait until it is whole. Qt's
+# variables do not cross over from Linux, so the prefix's own environment holds them: the
+# windows' tests on the offscreen platform, with the host's fonts since Windows' are not there.
+pronto=$WINEPREFIX.pronto
+if [ ! -f "$pronto" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
-    flock "$WINEPREFIX.lock" sh -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i && wineserver -w; }' >/dev/null 2>&1
+    flock "$WINEPREFIX.lock" sh -c '[ -f "$1" ] || {
+        wineboot -i &&
+        wine reg add "HKCU\\Environment" /v QT_QPA_PLATFORM /d offscreen /f &&
+        wine reg add "HKCU\\Environment" /v QT_QPA_FONTDIR /d "Z:\\usr\\share\\fonts\\truetype\\dejavu" /f &&
+        wineserver -w && touch "$1"; }' sh "$pronto" >/dev/null 2>&1
 fi
 appunti=$(mktemp -d)
 trap 'rm -rf "$appunti"' EXIT
