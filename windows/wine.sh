@@ -21,6 +21,9 @@ if [ ! -f "$pronto" ]; then
         wine reg add "HKCU\\Environment" /v QT_QPA_FONTDIR /d "Z:\\usr\\share\\fonts\\truetype\\dejavu" /f &&
         wineserver -w && touch "$1"; }' sh "$pronto" >/dev/null 2>&1
 fi
+# A server that stops when its last program ends can refuse the next one started at that moment:
+# it stays a minute past the last, started here by whoever comes first.
+wineserver -p60 2>/dev/null || true
 appunti=$(mktemp -d)
 trap 'rm -rf "$appunti"' EXIT
 {
