@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 WERROR ?= OFF
 test: WERROR = ON
 
-.PHONY: all deps configure build sanitizer test run bench fuzz windows clean
+.PHONY: all deps configure build sanitizer test run bench fuzz windows windows-test clean
 
 all: build
 
@@ -48,7 +48,8 @@ fuzz: deps
 WINDOWS_BUILD ?= build-windows
 WINDOWS_QT ?= build-windows-qt
 WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-	mingw-w64-tools qt6-base-dev qt6-base-dev-tools libboost-dev icoutils wine wine64 fonts-wine xvfb xauth
+	mingw-w64-tools qt6-base-dev qt6-base-dev-tools libboost-dev icoutils wine wine64 fonts-wine xvfb xauth \
+	nsis
 # Boost.Math is headers only, the same for every target: the host's, through a folder that holds
 # nothing else, so the host's C library headers stay out of MinGW's search path. A release at
 # -O2, as the Linux build: at -O3 GCC 12 gives false -Wrestrict warnings inside std::string.
@@ -62,8 +63,16 @@ windows:
 		-DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw-w64.cmake \
 		-DBoost_INCLUDE_DIR=$(CURDIR)/$(WINDOWS_BUILD)/boost-host \
 		-DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/$(WINDOWS_BUILD)/bin \
-		-DBUILD_TESTING=OFF -DMORVELA_BENCHMARKS=OFF
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target morvela morvela-calcola
+		"-DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/windows/wine.sh;$(CURDIR)/$(WINDOWS_BUILD)/wine" \
+		-DBUILD_TESTING=ON -DMORVELA_BENCHMARKS=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && cpack
+
+# The tests of the Windows build run under Wine, in a prefix of their own in $(WINDOWS_BUILD)/wine:
+# the build runs each GoogleTest program once to list its tests. The installer goes in first.
+windows-test: windows
+	bash windows/prova-installatore.sh $(WINDOWS_BUILD) $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(WINDOWS_BUILD)/CMakeCache.txt)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz $(WINDOWS_BUILD)

@@ -1,7 +1,9 @@
-# cmake -DPROGRAMMA=<morvela-calcola> -DCASO=<case.cmake> -DCARTELLA=<dir> -P esegui-caso.cmake
+# cmake -DPROGRAMMA=<morvela-calcola> -DCASO=<case.cmake> -DCARTELLA=<dir> [-DEMULATORE=<command>]
+#       -P esegui-caso.cmake
 # Runs the program as one row of the table describes it (arguments, standard input, locale
 # variables) in CARTELLA and compares standard output, standard error and the exit status with
-# the row's literal expectations.
+# the row's literal expectations. EMULATORE runs a program built for another system, such as
+# Windows under Wine.
 cmake_minimum_required(VERSION 3.25)
 include(${CASO})
 
@@ -23,7 +25,7 @@ set(uscitaSu OUTPUT_VARIABLE uscita)
 if(SCRIVE_SU)
     set(uscitaSu OUTPUT_FILE ${SCRIVE_SU})
 endif()
-execute_process(COMMAND ${PROGRAMMA} ${ARGOMENTI}
+execute_process(COMMAND ${EMULATORE} ${PROGRAMMA} ${ARGOMENTI}
     WORKING_DIRECTORY ${CARTELLA} ${ingresso} ${uscitaSu}
     ERROR_VARIABLE errori RESULT_VARIABLE stato)
 # Only the start of a long output, such as the help's, when the row gives just that.

@@ -33,8 +33,14 @@ Impostazioni americane()
 
 std::string uscitaDelProgramma(const std::string& comando)
 {
+#ifdef _WIN32
+    // cmd.exe takes away the first and the last quote of a command that starts with one.
+    const std::string riga = "\"" + comando + "\"";
+#else
+    const std::string& riga = comando;
+#endif
     std::string uscita;
-    if (FILE* tubo = popen(comando.c_str(), "r")) {
+    if (FILE* tubo = popen(riga.c_str(), "r")) {
         char pezzo[4096];
         for (std::size_t letti; (letti = std::fread(pezzo, 1, sizeof pezzo, tubo)) > 0;) uscita.append(pezzo, letti);
         pclose(tubo);
@@ -58,7 +64,7 @@ TEST_P(ProgrammaStampaLeEtichette, DiCalcolaSugliStessiCampi)
     calcolo.bcalcolaClick(campi);
 
     const std::string uscita =
-        uscitaDelProgramma("'" + programma + "' --locale " + GetParam().locale + " '" + percorso + "'");
+        uscitaDelProgramma("\"" + programma + "\" --locale " + GetParam().locale + " \"" + percorso + "\"");
     EXPECT_EQ(uscita,
               "Periodo: " + campi.Label5 + "\nSemplice: " + campi.Label7 + "\nComposto: " + campi.Label8 + "\n");
 }
@@ -99,7 +105,7 @@ TEST_P(DocumentoSalvato, StampaQuelloCheMostraLaFinestra)
         atteso = errore.messaggio();
     }
     const std::string uscita =
-        uscitaDelProgramma("'" + std::string(MORVELA_CALCOLA) + "' --locale it_IT '" + percorso + "' 2>&1");
+        uscitaDelProgramma("\"" + std::string(MORVELA_CALCOLA) + "\" --locale it_IT \"" + percorso + "\" 2>&1");
     EXPECT_NE(uscita.find(atteso), std::string::npos) << uscita;
     std::remove(percorso.c_str());
 }

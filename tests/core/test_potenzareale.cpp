@@ -1,6 +1,8 @@
-// The power function: exact corner cases, agreement with the C library, and the faults it leaves
-// in the status flags for its caller.
+// The power function: exact corner cases, agreement with the exact power, and the faults it
+// leaves in the status flags for its caller.
 #include <gtest/gtest.h>
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include <cfenv>
 #include <cmath>
@@ -24,12 +26,14 @@ struct CasoPotenza : Riga {
 class PotenzaContro : public ::testing::TestWithParam<CasoPotenza> {};
 
 // The rounding of y·log2(x) grows with the size of the exponent it produces: the relative
-// tolerance is a few extended ulps times (1 + |y·log2 x|).
-TEST_P(PotenzaContro, ConcordaConPowl)
+// tolerance is a few extended ulps times (1 + |y·log2 x|). The reference is the power at 50
+// digits, not the C library's powl: MinGW-w64's is off by a hundred ulps where glibc's is not.
+TEST_P(PotenzaContro, ConcordaConLaPotenzaEsatta)
 {
     const auto& c = GetParam();
+    using Preciso = boost::multiprecision::cpp_bin_float_50;
+    const auto atteso = static_cast<long double>(pow(Preciso(c.base), Preciso(c.esponente)));
     std::feclearexcept(FE_ALL_EXCEPT);
-    const long double atteso = std::pow(static_cast<long double>(c.base), static_cast<long double>(c.esponente));
     const long double risultato = PotenzaReale(c.base, c.esponente);
     const long double t = std::fabs(c.esponente * std::log2(static_cast<long double>(c.base)));
     const long double tolleranza = 4 * std::numeric_limits<long double>::epsilon() * (1 + t) * std::fabs(atteso);

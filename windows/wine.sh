@@ -1,0 +1,34 @@
+#!/bin/sh
+# wine.sh PREFIX PROGRAM.exe [ARG...]: runs a Windows program of the build under Wine, in its own
+# prefix made on first use, and passes its exit status through. Windows programs write text
+# streams with CRLF line ends; the tests compare texts, so both streams reach them with LF.
+# A plain POSIX shell, which says nothing of locale variables naming locales the host lacks.
+set -u
+
+WINEPREFIX=${1:?Wine prefix}
+WINEDEBUG=-all
+export WINEPREFIX WINEDEBUG
+shift
+# Tests run in parallel: one of them makes the prefix, the others wait until it is whole. Qt's
+# variables do not cross over from Linux, so the prefix's own environment holds them: the
+# windows' tests on the offscreen platform, with the host's fonts since Windows' are not there.
+pronto=$WINEPREFIX.pronto
+if [ ! -f "$pronto" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    flock "$WINEPREFIX.lock" sh -c '[ -f "$1" ] || {
+        wineboot -i &&
+        wine reg add "HKCU\\Environment" /v QT_QPA_PLATFORM /d offscreen /f &&
+        wine reg add "HKCU\\Environment" /v QT_QPA_FONTDIR /d "Z:\\usr\\share\\fonts\\truetype\\dejavu" /f &&
+        wineserver -w && touch "$1"; }' sh "$pronto" >/dev/null 2>&1
+fi
+# A server that stops when its last program ends can refuse the next one started at that moment:
+# it stays a minute past the last, started here by whoever comes first.
+wineserver -p60 2>/dev/null || true
+appunti=$(mktemp -d)
+trap 'rm -rf "$appunti"' EXIT
+{
+    wine "$@" 2>"$appunti/errori"
+    echo $? >"$appunti/stato"
+} | tr -d '\r'
+tr -d '\r' <"$appunti/errori" >&2
+exit "$(cat "$appunti/stato")"
