@@ -94,12 +94,13 @@ long double power(double base, double esponente)
 long double PotenzaReale(double base, double esponente)
 {
     // The steps below read the flags their own operations raise, so they must start from clear
-    // flags; the caller's are put back afterwards, beside any this call raised.
-    std::fexcept_t callerFlags;
-    std::fegetexceptflag(&callerFlags, FE_ALL_EXCEPT);
+    // flags; the caller's are raised again afterwards, beside any this call raised. Not through
+    // fesetexceptflag: MinGW-w64's writes its argument into the SSE exception masks, unmasking
+    // every trap the caller had not flagged.
+    const int callerFlags = std::fetestexcept(FE_ALL_EXCEPT);
     std::feclearexcept(FE_ALL_EXCEPT);
     const long double result = power(base, esponente);
-    std::fesetexceptflag(&callerFlags, FE_ALL_EXCEPT & ~std::fetestexcept(FE_ALL_EXCEPT));
+    if (callerFlags != 0) std::feraiseexcept(callerFlags);
     return result;
 }
 

@@ -119,13 +119,23 @@ TEST_F(PotenzaRealeFlag, AggiungeIlSuoGuastoAiFlagDelChiamante)
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-TEST(PotenzaReale, RipristinaLaParolaDiControllo)
+// Both units' control words: a trap left unmasked would end the program at the next division
+// by zero anywhere, the drawing's included. Their status bits are left out.
+TEST_F(PotenzaRealeFlag, RipristinaLeParoleDiControllo)
 {
-    unsigned short prima, dopo;
-    asm volatile("fnstcw %0" : "=m"(prima));
+    const auto controlli = [] {
+        unsigned short x87;
+        unsigned int sse;
+        asm volatile("fnstcw %0" : "=m"(x87));
+        asm volatile("stmxcsr %0" : "=m"(sse));
+        return std::pair{x87, sse & ~0x3Fu};
+    };
+    const auto prima = controlli();
     PotenzaReale(1.1, 2.5);
-    asm volatile("fnstcw %0" : "=m"(dopo));
-    EXPECT_EQ(prima, dopo);
+    EXPECT_EQ(controlli(), prima);
+    std::feraiseexcept(FE_INEXACT);
+    PotenzaReale(0.0, 365.0);
+    EXPECT_EQ(controlli(), prima);
 }
 #endif
 
