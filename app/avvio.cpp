@@ -14,12 +14,16 @@
 void caricaTraduzioniQt(QCoreApplication& applicazione)
 {
     // Without a catalogue Qt's own dialogs and buttons speak English, whatever the system's language.
+    // It is looked for where Qt keeps its catalogues, else inside the program (the Windows build).
     auto* traduttore = new QTranslator(&applicazione);
-    if (traduttore->load(QLocale(QLocale::Italian, QLocale::Italy),
-                         QStringLiteral("qtbase"),
-                         QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(traduttore);
+    for (const QString& cartella :
+         {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/traduzioni")}) {
+        if (traduttore->load(
+                QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"), cartella)) {
+            QCoreApplication::installTranslator(traduttore);
+            return;
+        }
+    }
 }
 
 int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)>& dopoAvvio)
