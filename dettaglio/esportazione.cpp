@@ -23,12 +23,27 @@ namespace {
 // "×", "÷" and accented letters of the captions.
 constexpr char marcaUtf8[] = "\xEF\xBB\xBF";
 
+// What is wrong with the path itself, if anything: Windows leaves no errno when a folder on it is
+// missing or is a file. Looks up from the file's folder to the first thing that exists.
+QString motivoDelPercorso(const QString& nome)
+{
+    if (QFileInfo(nome).isDir()) return QStringLiteral("il nome è quello di una cartella");
+    QString sopra = QFileInfo(nome).absolutePath();
+    for (bool manca = false;; manca = true) {
+        const QFileInfo cartella(sopra);
+        if (cartella.isDir()) return manca ? QStringLiteral("la cartella non esiste") : QString();
+        if (cartella.exists()) return QStringLiteral("una parte del percorso non è una cartella");
+        if (cartella.absolutePath() == sopra) return QStringLiteral("la cartella non esiste");
+        sopra = cartella.absolutePath();
+    }
+}
+
 // Why a save failed, in Italian: from the system's error code when it left one, else from the
-// kind of failure Qt saw.
+// path, else from the kind of failure Qt saw.
 QString motivo(const QFileDevice& file, int codice)
 {
     if (const std::string testo = motivoDiSistema(codice); !testo.empty()) return QString::fromStdString(testo);
-    if (QFileInfo(file.fileName()).isDir()) return QStringLiteral("il nome è quello di una cartella");
+    if (const QString testo = motivoDelPercorso(file.fileName()); !testo.isEmpty()) return testo;
     switch (file.error()) {
         case QFileDevice::OpenError: return QStringLiteral("il file non si può aprire");
         case QFileDevice::ResourceError:

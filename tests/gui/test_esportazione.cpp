@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(chiudi.testi(),
                  QStringList{QString::fromUtf8("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
                                                "si può salvarlo altrove.")
-                                 .arg(percorso, motivo)});
+                                 .arg(QDir::toNativeSeparators(percorso), motivo)});
     }
 };
 

@@ -539,9 +539,9 @@ private slots:
         TChiudiModale chiudi;
         QVERIFY(!(pdf ? finestraDettaglio->salvaPdf(percorso) : finestraDettaglio->salvaCsv(percorso)));
         QCOMPARE(chiudi.testi().size(), 1);
-        QVERIFY2(
-            chiudi.testi().front().startsWith(QString::fromUtf8("Il file \"%1\" non è stato salvato: ").arg(percorso)),
-            qPrintable(chiudi.testi().front()));
+        QVERIFY2(chiudi.testi().front().startsWith(
+                     QString::fromUtf8("Il file \"%1\" non è stato salvato: ").arg(QDir::toNativeSeparators(percorso))),
+                 qPrintable(chiudi.testi().front()));
         QCOMPARE(chiudi.visti.front().icona, QMessageBox::Critical);
         // Nothing is lost: the window and its breakdown stay, and nothing else was written.
         QVERIFY(finestraDettaglio->isVisible());
