@@ -11,14 +11,19 @@ export WINEPREFIX WINEDEBUG
 shift
 # Tests run in parallel: one of them makes the prefix, the others wait until it is whole. Qt's
 # variables do not cross over from Linux, so the prefix's own environment holds them: the
-# windows' tests on the offscreen platform, with the host's fonts since Windows' are not there.
+# windows' tests on the offscreen platform, with the host's fonts since Windows' are not there:
+# those the Linux tests find (Liberation Sans in the width of the windows' own), and only sans
+# serif ones, as the platform takes some family it has for the default "Sans Serif".
 pronto=$WINEPREFIX.pronto
 if [ ! -f "$pronto" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     flock "$WINEPREFIX.lock" sh -c '[ -f "$1" ] || {
+        caratteri=$(dirname "$1")/caratteri &&
+        mkdir -p "$caratteri" &&
+        ln -sf /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype/liberation/*.ttf "$caratteri" &&
         wineboot -i &&
         wine reg add "HKCU\\Environment" /v QT_QPA_PLATFORM /d offscreen /f &&
-        wine reg add "HKCU\\Environment" /v QT_QPA_FONTDIR /d "Z:\\usr\\share\\fonts\\truetype\\dejavu" /f &&
+        wine reg add "HKCU\\Environment" /v QT_QPA_FONTDIR /d "Z:$(echo "$caratteri" | tr / \\\\)" /f &&
         wineserver -w && touch "$1"; }' sh "$pronto" >/dev/null 2>&1
 fi
 # A server that stops when its last program ends can refuse the next one started at that moment:

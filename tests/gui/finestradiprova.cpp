@@ -24,7 +24,10 @@ void TFinestraDiProva::initTestCase()
     QApplication::setApplicationName(QStringLiteral("Morvela"));
     QApplication::setOrganizationName(QStringLiteral("Morvela"));
     QVERIFY(impostazioniSalvate.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioniSalvate.path());
+    // Settings in a file of the test's own: Windows keeps the program's in the registry, one
+    // place for every test running at once.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioniSalvate.path());
 }
 
 void TFinestraDiProva::init()
