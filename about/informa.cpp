@@ -21,6 +21,7 @@ TInforma::TInforma(QWidget* parent)
 {
     sostituisciCaratteriMancanti();
     ui->setupUi(this);
+    usaCaratteriScalabili(*this);
     ui->Version->setText(QStringLiteral("Versione " MORVELA_VERSIONE));
     ui->ProgramIcon->setPixmap(iconaProgramma());
     for (QLabel* etichetta : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments, ui->Label1})

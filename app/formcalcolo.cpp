@@ -19,6 +19,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
 {
     sostituisciCaratteriMancanti();
     ui->setupUi(this);
+    usaCaratteriScalabili(*this);
     setFixedSize(size());
     move(203, 17);
     setWindowIcon(QIcon(iconaProgramma()));
