@@ -30,7 +30,10 @@ void salva(QWidget* finestra, const QString& nome)
 {
     const QPixmap schermo = finestra->screen()->grabWindow(0);
     const QString percorso = QDir(cartella).filePath(nome + (scuro ? "-scuro.png" : ".png"));
-    schermo.copy(finestra->frameGeometry()).save(percorso);
+    // The grab is in the display's pixels, the window's frame in the scaled ones.
+    const QRectF cornice = finestra->frameGeometry();
+    const qreal scala = schermo.devicePixelRatio();
+    schermo.copy(QRectF(cornice.topLeft() * scala, cornice.size() * scala).toRect()).save(percorso);
     std::printf("%s\n", qPrintable(percorso));
 }
 
@@ -74,10 +77,14 @@ int main(int argc, char** argv)
 {
     cartella = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     scuro = argc > 2 && qstrcmp(argv[2], "scuro") == 0;
-    // The pictures show the windows where they first open, not where a user left them.
+    // The pictures show the windows where they first open, not where a user left them: settings
+    // in a file of their own, not in the registry where Windows keeps the program's.
     QTemporaryDir impostazioni;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
-    return eseguiMorvela(argc, argv, [](TFormcalcolo& f) {
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path());
+    // The program alone, without the folder as a document to open.
+    int soloProgramma = 1;
+    return eseguiMorvela(soloProgramma, argv, [](TFormcalcolo& f) {
         // A palette computed from a dark button colour, as a dark desktop theme gives.
         if (scuro) QApplication::setPalette(QPalette(QColor(53, 53, 53)));
         compila(f);

@@ -1,0 +1,23 @@
+#!/bin/sh
+# foto.sh BUILD [FOLDER]: the pictures of scripts/screenshot.sh taken of the Windows build under
+# Wine, with the native style on a virtual display, at 100 % and at 150 % scaling: FOLDER/100 and
+# FOLDER/150 (default BUILD/screenshots). Wine runs in a prefix of its own, BUILD/wine-foto, as the
+# tests' prefix puts every program on the offscreen platform.
+set -eu
+
+build=$(cd "${1:?build folder}" && pwd)
+cartella=$(realpath -m "${2:-$build/screenshots}")
+WINEPREFIX=$build/wine-foto
+WINEDEBUG=-all
+export WINEPREFIX WINEDEBUG
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+
+for scala in 100 150; do
+    mkdir -p "$cartella/$scala"
+    # The display's pixels per inch, as the scaling in Windows' display settings sets them.
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * scala / 100)) /f >/dev/null 2>&1
+    wineserver -w
+    xvfb-run -a -s "-screen 0 1600x1200x24" sh -c 'openbox >/dev/null 2>&1 & sleep 1; wine "$0" "$1" | tr -d "\r"' \
+        "$build/bin/morvela_foto.exe" "Z:$(echo "$cartella/$scala" | tr / '\\')"
+    wineserver -k
+done
