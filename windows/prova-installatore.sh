@@ -1,6 +1,6 @@
 #!/bin/sh
 # prova-installatore.sh BUILD VERSION: installs the build's installer silently under Wine, in the
-# tests' prefix, and checks that the installed program starts, that .morvela documents open in
+# tests' prefix, and checks that both installed programs start, that .morvela documents open in
 # Morvela, and that the Start menu and the system's list of programs show it.
 set -eu
 
@@ -21,4 +21,14 @@ atteso="morvela-calcola (Morvela) $versione"
     grep -qF "$cartella\Uninstall.exe" || { echo "the uninstaller is not among the system's programs" >&2; exit 1; }
 [ -f "$prefisso/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvela/Morvela.lnk" ] ||
     { echo "no Morvela in the Start menu" >&2; exit 1; }
-echo "Installed in $cartella: $detto"
+# The window program, on the Windows platform of a virtual display: its main window must show
+# within a minute. Ending the prefix's Wine server then closes it.
+xvfb-run -a sh -c '"$1" "$2" "$3\\morvela.exe" -platform windows &
+    for i in $(seq 60); do
+        xdotool search --name "^Morvela\$" >/dev/null 2>&1 && exit 0
+        sleep 1
+    done
+    exit 1' sh "$wine_" "$prefisso" "$cartella" || mostrata=no
+WINEPREFIX=$prefisso wineserver -k
+[ "${mostrata:-si}" = si ] || { echo "the installed Morvela showed no window" >&2; exit 1; }
+echo "Installed in $cartella: $detto; Morvela starts"
