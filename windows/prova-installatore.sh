@@ -22,13 +22,16 @@ atteso="morvela-calcola (Morvela) $versione"
 [ -f "$prefisso/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvela/Morvela.lnk" ] ||
     { echo "no Morvela in the Start menu" >&2; exit 1; }
 # The window program, on the Windows platform of a virtual display: its main window must show
-# within a minute. Ending the prefix's Wine server then closes it.
+# within a minute. Wine's desktop belongs to its server, so the one the steps above started
+# without a display is ended first; ending the next one, before the display, closes the program.
+WINEPREFIX=$prefisso wineserver -k || true
 xvfb-run -a sh -c '"$1" "$2" "$3\\morvela.exe" -platform windows &
+    stato=1
     for i in $(seq 60); do
-        xdotool search --name "^Morvela\$" >/dev/null 2>&1 && exit 0
+        xdotool search --name "^Morvela\$" >/dev/null 2>&1 && { stato=0; break; }
         sleep 1
     done
-    exit 1' sh "$wine_" "$prefisso" "$cartella" || mostrata=no
-WINEPREFIX=$prefisso wineserver -k
-[ "${mostrata:-si}" = si ] || { echo "the installed Morvela showed no window" >&2; exit 1; }
+    WINEPREFIX=$2 wineserver -k
+    exit $stato' sh "$wine_" "$prefisso" "$cartella" ||
+    { echo "the installed Morvela showed no window" >&2; exit 1; }
 echo "Installed in $cartella: $detto; Morvela starts"
