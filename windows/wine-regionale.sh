@@ -1,0 +1,21 @@
+#!/bin/sh
+# wine-regionale.sh LOCALE PREFIX PROGRAM.exe [ARG...]: runs a program of the build through
+# wine.sh as on a Windows whose regional settings are LOCALE's (it_IT, en_US), with none of the
+# locale variables the program reads. Wine takes the user's regional settings and the ANSI code
+# page from the Unix locale's character type and messages, and reads names and the command line
+# in its character set: so those two categories alone are set, to LOCALE.UTF-8, made beside the
+# prefix when the host lacks it. en_US is a Western Windows as most are: ANSI code page 1252,
+# Unicode file names. A prefix keeps one locale, as Wine resets its regional settings whenever
+# the locale changes.
+set -eu
+
+locale=${1:?locale}
+prefisso=${2:?Wine prefix}
+shift 2
+locali=$prefisso.locali
+if [ ! -d "$locali/$locale.UTF-8" ]; then
+    mkdir -p "$locali"
+    flock "$locali.lock" sh -c '[ -d "$1/$2.UTF-8" ] || localedef -i "$2" -f UTF-8 "$1/$2.UTF-8"' sh "$locali" "$locale"
+fi
+exec env -u LANG -u LC_ALL -u LC_NUMERIC -u LC_TIME LOCPATH="$locali" LC_CTYPE="$locale.UTF-8" \
+    LC_MESSAGES="$locale.UTF-8" "$(dirname "$0")/wine.sh" "$prefisso" "$@"
