@@ -16,14 +16,24 @@ bool console(DWORD flusso)
     return GetConsoleMode(GetStdHandle(flusso), &modo) != 0;
 }
 
+void binarioConBuffer(std::FILE* flusso)
+{
+    _setmode(_fileno(flusso), _O_BINARY);
+    std::setvbuf(flusso, nullptr, _IOFBF, 1 << 16);
+}
+
 }  // namespace
 
 FlussiWindows::FlussiWindows()
 {
-    if (console(STD_OUTPUT_HANDLE) || console(STD_ERROR_HANDLE)) {
+    const bool uscitaConsole = console(STD_OUTPUT_HANDLE);
+    const bool erroriConsole = console(STD_ERROR_HANDLE);
+    if (uscitaConsole || erroriConsole) {
         paginaCodiciPrima_ = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);
     }
+    if (uscitaConsole) binarioConBuffer(stdout);
+    if (erroriConsole) binarioConBuffer(stderr);
     if (!console(STD_INPUT_HANDLE)) _setmode(_fileno(stdin), _O_BINARY);
 }
 

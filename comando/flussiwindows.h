@@ -5,11 +5,14 @@
 namespace morvela::comando {
 
 // A console shows the bytes it is sent in its own code page, so while the object lives it shows
-// UTF-8, and gets its code page back after; a file or a pipe takes the UTF-8 bytes unchanged.
+// UTF-8, and gets its code page back after. The C library's text mode would translate what goes
+// to a console from the ANSI code page first, and unbuffered it sends a character's bytes one by
+// one, which the console cannot put together: a console stream is written binary and buffered,
+// a line end being a line end to a console either way. A file or a pipe keeps text mode, so a
+// redirected output is a text file with Windows' line ends (CRLF), as Windows' programs read
+// it; the document reader takes CRLF back in.
 // Standard input from a file or a pipe is read in binary, as the documents it holds are read from
 // a file: text mode would drop the carriage returns and stop at a Ctrl+Z byte.
-// Line ends stay Windows' own: text mode writes CRLF, so that a redirected output is a text file
-// as Windows' programs read it; the document reader takes CRLF back in.
 class FlussiWindows {
 public:
     FlussiWindows();
