@@ -49,7 +49,8 @@ WINDOWS_BUILD ?= build-windows
 WINDOWS_QT ?= build-windows-qt
 WINDOWS_PACKAGES = cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
 	mingw-w64-tools qt6-base-dev qt6-base-dev-tools libboost-dev icoutils wine wine64 fonts-wine xvfb xauth \
-	nsis qt6-translations-l10n fonts-liberation fonts-dejavu-core xdotool
+	nsis qt6-translations-l10n fonts-liberation fonts-dejavu-core xdotool locales
+# locales: the tests make the Unix locales that give Wine Italian and American regional settings.
 # Boost.Math is headers only, the same for every target: the host's, through a folder that holds
 # nothing else, so the host's C library headers stay out of MinGW's search path. A release at
 # -O2, as the Linux build: at -O3 GCC 12 gives false -Wrestrict warnings inside std::string.

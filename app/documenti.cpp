@@ -36,7 +36,7 @@ constexpr char suggerimentoListe[] =
 
 std::string percorsoNativo(const QString& percorso)
 {
-    return QFile::encodeName(percorso).toStdString();
+    return percorso.toStdString();
 }
 
 QString nomeDi(const QString& percorso)

@@ -9,6 +9,7 @@
 #include "calcolo/errore.h"
 #include "documento/importazione/righedocumento.h"
 #include "documento/motivolettura.h"
+#include "documento/nomefile.h"
 #include "documento/sorgente.h"
 
 namespace morvela::comando {
@@ -24,7 +25,7 @@ std::string leggiTutto(const std::string& nome)
     std::unique_ptr<std::FILE, ChiudiFile> aperto;
     if (nome != "-") {
         errno = 0;
-        aperto.reset(std::fopen(nome.c_str(), "rb"));
+        aperto.reset(apriFile(nome, "rb"));
         if (!aperto) throw ErroreSorgente(nome, std::nullopt, motivoDiLettura(errno));
     }
     std::FILE* file = aperto ? aperto.get() : stdin;

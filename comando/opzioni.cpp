@@ -92,23 +92,32 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
 
 std::string testoAiuto()
 {
-    return "Uso: morvela-calcola [OPZIONI] [FILE...]\n"
-           "Calcola il rendimento di un investimento per ogni FILE, come la finestra di Morvela.\n"
-           "Senza FILE, o con FILE uguale a -, legge lo standard input.\n"
-           "\n"
-           "Ogni riga è un flusso, data;importo (o data e importo separati da una tabulazione):\n"
-           "la prima è il versamento iniziale, l'ultima il montante finale e quelle in mezzo\n"
-           "i movimenti, positivi i versamenti e negativi i prelievi. Le righe vuote e quelle\n"
-           "che iniziano con # sono saltate. Data o importo vuoti valgono come nella finestra:\n"
-           "un importo vuoto chiude i movimenti.\n"
-           "\n"
-           "Opzioni:\n"
-           "  --dettaglio        il dettaglio del calcolo: tratti, totali, rendimento cumulato,\n"
-           "                     tasso di rendimento e avvertenze\n"
-           "  --formato FORMATO  csv (separato da punto e virgola) o json, per i programmi\n"
-           "  --locale NOME      numeri e date nel formato del locale NOME (per esempio it_IT);\n"
-           "                     senza, i numeri seguono LC_NUMERIC e le date LC_TIME\n"
-           "                     (LC_ALL prima di entrambe, LANG se mancano)\n"
+#ifdef _WIN32
+    // Windows users choose their formats in the regional settings, and seldom set these variables.
+    const char* senzaVariabili =
+        "                     (LC_ALL prima di entrambe, LANG se mancano; se nessuna è\n"
+        "                     impostata, le impostazioni internazionali di Windows)\n";
+#else
+    const char* senzaVariabili = "                     (LC_ALL prima di entrambe, LANG se mancano)\n";
+#endif
+    return std::string(
+               "Uso: morvela-calcola [OPZIONI] [FILE...]\n"
+               "Calcola il rendimento di un investimento per ogni FILE, come la finestra di Morvela.\n"
+               "Senza FILE, o con FILE uguale a -, legge lo standard input.\n"
+               "\n"
+               "Ogni riga è un flusso, data;importo (o data e importo separati da una tabulazione):\n"
+               "la prima è il versamento iniziale, l'ultima il montante finale e quelle in mezzo\n"
+               "i movimenti, positivi i versamenti e negativi i prelievi. Le righe vuote e quelle\n"
+               "che iniziano con # sono saltate. Data o importo vuoti valgono come nella finestra:\n"
+               "un importo vuoto chiude i movimenti.\n"
+               "\n"
+               "Opzioni:\n"
+               "  --dettaglio        il dettaglio del calcolo: tratti, totali, rendimento cumulato,\n"
+               "                     tasso di rendimento e avvertenze\n"
+               "  --formato FORMATO  csv (separato da punto e virgola) o json, per i programmi\n"
+               "  --locale NOME      numeri e date nel formato del locale NOME (per esempio it_IT);\n"
+               "                     senza, i numeri seguono LC_NUMERIC e le date LC_TIME\n") +
+           senzaVariabili +
            "  --importa          i FILE sono esportazioni di una banca o di un broker: ne\n"
            "                     stampa i movimenti come righe data;importo nel formato del\n"
            "                     locale, riconoscendo da sé separatore, colonne e formati;\n"

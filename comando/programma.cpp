@@ -26,10 +26,12 @@ constexpr int erroreUso = 2;
 // Written whole and escaped: a calculation's message may quote a text holding a NUL.
 void scriviErrore(const std::string& testo)
 {
-    // What went to standard output so far comes first when both end on one terminal.
+    // What went to standard output so far comes first when both end on one terminal, and this
+    // line before what follows it, also where standard error is buffered (a Windows console).
     std::fflush(stdout);
     const std::string riga = perTerminale(testo) + '\n';
     std::fwrite(riga.data(), 1, riga.size(), stderr);
+    std::fflush(stderr);
 }
 
 // A write error on standard output (a full disk, a closed descriptor) is reported and fails the run.

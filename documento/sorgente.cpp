@@ -12,6 +12,7 @@
 
 #include "documento/lettorefile.h"
 #include "documento/motivolettura.h"
+#include "documento/nomefile.h"
 
 namespace morvela {
 
@@ -39,14 +40,15 @@ Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota)
     std::unique_ptr<std::FILE, ChiudiFile> aperto;
     if (!standard) {
         std::error_code errore;
-        const auto stato = std::filesystem::status(nome, errore);
+        const std::filesystem::path percorso = percorsoFile(nome);
+        const auto stato = std::filesystem::status(percorso, errore);
         // Opened as a file, a folder reads as empty on some systems: it is refused by name.
         if (std::filesystem::is_directory(stato)) nonLeggibile(nome, EISDIR);
         errno = 0;
-        aperto.reset(std::fopen(nome.c_str(), "rb"));
+        aperto.reset(apriFile(nome, "rb"));
         if (!aperto) nonLeggibile(nome, errno);
         if (std::filesystem::is_regular_file(stato)) {
-            const auto byte = std::filesystem::file_size(nome, errore);
+            const auto byte = std::filesystem::file_size(percorso, errore);
             if (!errore) lettore.riserva(static_cast<std::size_t>(byte) / byteRigaStimati);
         }
     }

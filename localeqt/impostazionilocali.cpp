@@ -11,14 +11,14 @@ QString primoSeparatore(const QString& formato, const QString& preimpostato)
     return preimpostato;
 }
 
-// The locale a category follows: the first of the variables that is set, else C.
-QLocale localeDellaCategoria(const LeggiVariabile& variabile, const char* categoria)
+// The locale a category follows: the first of the variables that is set, else `altrimenti`.
+QLocale localeDellaCategoria(const LeggiVariabile& variabile, const char* categoria, const QLocale& altrimenti)
 {
     for (const char* nome : {"LC_ALL", categoria, "LANG"}) {
         const QString valore = variabile(nome);
         if (!valore.isEmpty()) return QLocale(valore);
     }
-    return QLocale::c();
+    return altrimenti;
 }
 
 }  // namespace
@@ -43,13 +43,19 @@ morvela::Impostazioni impostazioniDaLocale(const QLocale& locale)
     return impostazioniDaLocale(locale, locale);
 }
 
-morvela::Impostazioni impostazioniDellAmbiente(const LeggiVariabile& variabile)
+morvela::Impostazioni impostazioniDellAmbiente(const LeggiVariabile& variabile, const QLocale& altrimenti)
 {
-    return impostazioniDaLocale(localeDellaCategoria(variabile, "LC_NUMERIC"),
-                                localeDellaCategoria(variabile, "LC_TIME"));
+    return impostazioniDaLocale(localeDellaCategoria(variabile, "LC_NUMERIC", altrimenti),
+                                localeDellaCategoria(variabile, "LC_TIME", altrimenti));
 }
 
 morvela::Impostazioni impostazioniDellAmbiente()
 {
-    return impostazioniDellAmbiente([](const char* nome) { return qEnvironmentVariable(nome); });
+#ifdef Q_OS_WIN
+    // Windows users choose their formats in the regional settings, not in these variables.
+    const QLocale altrimenti = QLocale::system();
+#else
+    const QLocale altrimenti = QLocale::c();
+#endif
+    return impostazioniDellAmbiente([](const char* nome) { return qEnvironmentVariable(nome); }, altrimenti);
 }

@@ -18,9 +18,10 @@ morvela::Impostazioni impostazioniDaLocale(const QLocale& locale);
 using LeggiVariabile = std::function<QString(const char* nome)>;
 
 // The environment's settings, category by category as the C library decides them: LC_ALL over
-// LC_NUMERIC (numbers) and LC_TIME (dates), then LANG, then C. LC_MESSAGES and LANGUAGE, the
-// language of texts, decide nothing here. The names are read by Qt's own locale data, so no
-// system locale needs generating.
-morvela::Impostazioni impostazioniDellAmbiente(const LeggiVariabile& variabile);
-// The same from the process's environment, as it stands at the call.
+// LC_NUMERIC (numbers) and LC_TIME (dates), then LANG, then `altrimenti`. LC_MESSAGES and
+// LANGUAGE, the language of texts, decide nothing here. The names are read by Qt's own locale
+// data, so no system locale needs generating.
+morvela::Impostazioni impostazioniDellAmbiente(const LeggiVariabile& variabile, const QLocale& altrimenti);
+// The same from the process's environment, as it stands at the call; with none of the variables
+// set, C, or on Windows the user's regional settings (QLocale::system()).
 morvela::Impostazioni impostazioniDellAmbiente();

@@ -1,7 +1,9 @@
 #!/bin/sh
 # wine.sh PREFIX PROGRAM.exe [ARG...]: runs a Windows program of the build under Wine, in its own
 # prefix made on first use, and passes its exit status through. Windows programs write text
-# streams with CRLF line ends; the tests compare texts, so both streams reach them with LF.
+# streams with CRLF line ends; the tests compare texts, so both streams reach them with LF: only
+# a carriage return before a line end goes, so a stray one still shows. With MORVELA_WINE_DIRETTO
+# set, the streams pass unchanged, and a terminal reaches the program as one, a Windows console.
 # A plain POSIX shell, which says nothing of locale variables naming locales the host lacks.
 set -u
 
@@ -29,11 +31,20 @@ fi
 # A server that stops when its last program ends can refuse the next one started at that moment:
 # it stays a minute past the last, started here by whoever comes first.
 wineserver -p60 2>/dev/null || true
+# Wine's own processes, which may outlive the program, keep the standard error they started
+# with: a pipe there would stay open, so the program's goes through a file unless a terminal.
+a_capo='s/\r$//'
+if [ -n "${MORVELA_WINE_DIRETTO:-}" ]; then
+    if [ -t 1 ] && [ -t 2 ]; then
+        exec wine "$@"
+    fi
+    a_capo=
+fi
 appunti=$(mktemp -d)
 trap 'rm -rf "$appunti"' EXIT
 {
     wine "$@" 2>"$appunti/errori"
     echo $? >"$appunti/stato"
-} | tr -d '\r'
-tr -d '\r' <"$appunti/errori" >&2
+} | sed "$a_capo"
+sed "$a_capo" <"$appunti/errori" >&2
 exit "$(cat "$appunti/stato")"

@@ -84,6 +84,7 @@ private slots:
         QTest::addColumn<bool>("dataVuota");
         QTest::newRow("documento") << "conti.morvela" << false;
         QTest::newRow("testo, data iniziale vuota") << "conti.txt" << true;
+        QTest::newRow("nome accentato") << QStringLiteral("conto-però-€-Łódź.morvela") << false;
     }
     void salvaEApreAttraversoLaFinestra()
     {

@@ -199,11 +199,27 @@ private slots:
         QMap<QString, QString> valori;
         for (const QString& assegnazione : variabili.split(u' ', Qt::SkipEmptyParts))
             valori.insert(assegnazione.section(u'=', 0, 0), assegnazione.section(u'=', 1));
-        const morvela::Impostazioni i =
-            impostazioniDellAmbiente([&](const char* nome) { return valori.value(QString::fromLatin1(nome)); });
+        const morvela::Impostazioni i = impostazioniDellAmbiente(
+            [&](const char* nome) { return valori.value(QString::fromLatin1(nome)); }, QLocale::c());
         QCOMPARE(QString::fromStdString(i.separatoreDecimale), decimale);
         QCOMPARE(QString::fromStdString(i.formatoDataBreve), ordine);
         QCOMPARE(QString::fromStdString(i.separatoreOra), separatoreOra);
+    }
+
+    // With none of the variables set, the locale given for that case decides (C, or Windows'
+    // regional settings); any variable set is still read over it.
+    void senzaVariabili()
+    {
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        const morvela::Impostazioni nessuna = impostazioniDellAmbiente([](const char*) { return QString(); }, italiano);
+        QCOMPARE(QString::fromStdString(nessuna.separatoreDecimale), QStringLiteral(","));
+        QCOMPARE(QString::fromStdString(nessuna.formatoDataBreve), QStringLiteral("dd/MM/yy"));
+
+        const morvela::Impostazioni numeriAmericani = impostazioniDellAmbiente(
+            [](const char* nome) { return QString::fromLatin1(qstrcmp(nome, "LC_NUMERIC") == 0 ? "en_US.UTF-8" : ""); },
+            italiano);
+        QCOMPARE(QString::fromStdString(numeriAmericani.separatoreDecimale), QStringLiteral("."));
+        QCOMPARE(QString::fromStdString(numeriAmericani.formatoDataBreve), QStringLiteral("dd/MM/yy"));
     }
 
     // A window on the system's settings takes the new ones when told the locale changed; one
