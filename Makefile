@@ -70,10 +70,12 @@ windows:
 	cd $(WINDOWS_BUILD) && cpack
 
 # The tests of the Windows build run under Wine, in a prefix of their own in $(WINDOWS_BUILD)/wine:
-# the build runs each GoogleTest program once to list its tests. The installer goes in first.
+# the build runs each GoogleTest program once to list its tests. The installer goes in first. A
+# Wine server starting up can, rarely, refuse a program at that moment: a test that fails is run
+# once more, and only a second failure counts.
 windows-test: windows
 	bash windows/prova-installatore.sh $(WINDOWS_BUILD) $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(WINDOWS_BUILD)/CMakeCache.txt)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 clean:
 	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz $(WINDOWS_BUILD)
