@@ -21,17 +21,23 @@ atteso="morvela-calcola (Morvela) $versione"
     grep -qF "$cartella\Uninstall.exe" || { echo "the uninstaller is not among the system's programs" >&2; exit 1; }
 [ -f "$prefisso/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvela/Morvela.lnk" ] ||
     { echo "no Morvela in the Start menu" >&2; exit 1; }
-# The window program, on the Windows platform of a virtual display: its main window must show
-# within a minute. Wine's desktop belongs to its server, so the one the steps above started
-# without a display is ended first; ending the next one, before the display, closes the program.
+# The window program, on the Windows platform of a virtual display, opening the example as a
+# document: its main window must show it within a minute, and the registry, where Windows keeps
+# a program's settings, must hold it among the recent documents. Wine's desktop belongs to its
+# server, so the one the steps above started without a display is ended first; ending the next
+# one, before the display, closes the program.
+"$wine_" "$prefisso" reg delete 'HKCU\Software\Morvela' /f >/dev/null 2>&1 || true
 WINEPREFIX=$prefisso wineserver -k || true
-xvfb-run -a sh -c '"$1" "$2" "$3\\morvela.exe" -platform windows &
+xvfb-run -a sh -c '"$1" "$2" "$3\\morvela.exe" "$3\\esempi\\investimento.txt" -platform windows &
     stato=1
     for i in $(seq 60); do
-        xdotool search --name "^Morvela\$" >/dev/null 2>&1 && { stato=0; break; }
+        xdotool search --name "^investimento\.txt.*Morvela\$" >/dev/null 2>&1 && { stato=0; break; }
         sleep 1
     done
     WINEPREFIX=$2 wineserver -k
     exit $stato' sh "$wine_" "$prefisso" "$cartella" ||
-    { echo "the installed Morvela showed no window" >&2; exit 1; }
-echo "Installed in $cartella: $detto; Morvela starts"
+    { echo "the installed Morvela showed no window with the example open" >&2; exit 1; }
+"$wine_" "$prefisso" reg query 'HKCU\Software\Morvela\Morvela\documenti' /v recenti |
+    grep -qF "$(echo "$cartella" | tr '\\' /)/esempi/investimento.txt" ||
+    { echo "the example is not among the recent documents in the registry" >&2; exit 1; }
+echo "Installed in $cartella: $detto; Morvela opens a document and keeps its settings in the registry"

@@ -1,6 +1,7 @@
 // "morvela FILE": the program starts with the document open, its name in the title.
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -12,8 +13,10 @@
 int main()
 {
     QTemporaryDir cartella;
-    // The recent documents go to a settings folder of the test's own, never to the user's.
-    qputenv("XDG_CONFIG_HOME", cartella.path().toLocal8Bit());
+    // The recent documents go to a settings file of the test's own, never to the user's settings
+    // (on Windows, the registry).
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella.path());
     const QString percorso = cartella.filePath(QStringLiteral("conti.morvela"));
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write("01/01/2020;1000\n01/06/2020;-50\n31/12/2024;1200\n") < 0)
