@@ -11,6 +11,10 @@ WINEPREFIX=$build/wine-foto
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+# Wine lacks Windows' Microsoft Sans Serif, which the windows ask for; Nimbus Sans, of the same
+# family of faces, stands in for it, where the fallback Liberation Sans loses its capital I at
+# 8 points in Wine's renderer.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft Sans Serif' /d 'Nimbus Sans' /f >/dev/null 2>&1
 
 for scala in 100 150; do
     mkdir -p "$cartella/$scala"
