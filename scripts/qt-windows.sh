@@ -27,13 +27,17 @@ echo "No $archivio: rebuilding Qt for Windows from Debian's source package" >&2
 bash "$progetto/scripts/installa-dipendenze.sh" dpkg-dev qt6-base-dev qt6-base-dev-tools cmake ninja-build \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix >&2
 
-# apt-get source needs a deb-src line for the archive the host's Qt tools came from.
-if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+# apt-get source needs sources entries for the archives the host's Qt tools came from: the
+# machine's own entries are copied as such, with their options (a Signed-By given twice
+# differently would make apt refuse every list), in whichever form each is written.
+elenchi=/etc/apt/sources.list.d
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list "$elenchi"; then
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    echo "deb-src http://deb.debian.org/debian $codename main" |
-        "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/morvela-deb-src.list >/dev/null
+    righe=$(for f in /etc/apt/sources.list "$elenchi"/*.list; do [ ! -f "$f" ] || sed -n 's/^deb /deb-src /p' "$f"; done)
+    [ -z "$righe" ] || echo "$righe" | "${sudo_cmd[@]}" tee "$elenchi/morvela-deb-src.list" >/dev/null
+    voci=$(for f in "$elenchi"/*.sources; do [ ! -f "$f" ] || { sed 's/^Types: deb$/Types: deb-src/' "$f"; echo; }; done)
+    [ -z "$voci" ] || echo "$voci" | "${sudo_cmd[@]}" tee "$elenchi/morvela-deb-src.sources" >/dev/null
     "${sudo_cmd[@]}" apt-get update -qq
 fi
 
