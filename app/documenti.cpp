@@ -34,11 +34,6 @@ constexpr char suggerimentoListe[] =
     "Ctrl+I: importa movimenti. Ctrl+Maiusc+V: incolla movimenti.\n"
     "Clic destro: anche i documenti recenti.";
 
-std::string percorsoNativo(const QString& percorso)
-{
-    return percorso.toStdString();
-}
-
 QString nomeDi(const QString& percorso)
 {
     return QFileInfo(percorso).fileName();
@@ -141,7 +136,7 @@ void TDocumenti::aggiornaModificato()
 bool TDocumenti::apri(const QString& percorso)
 {
     try {
-        morvela::Sorgente sorgente = morvela::leggiSorgente(percorsoNativo(percorso), dataVuota());
+        morvela::Sorgente sorgente = morvela::leggiSorgente(percorso.toStdString(), dataVuota());
         riempi_(sorgente.campi);
     } catch (const morvela::ErroreSorgente& errore) {
         // Named by the file's name, as the title names it, not by its whole path.
@@ -293,7 +288,7 @@ void TDocumenti::rilasciato(const QString& percorso)
     bool documento = estensione == QLatin1String("morvela");
     if (!documento && estensione != QLatin1String("csv") && estensione != QLatin1String("tsv")) {
         try {
-            morvela::leggiSorgente(percorsoNativo(percorso), dataVuota());
+            morvela::leggiSorgente(percorso.toStdString(), dataVuota());
             documento = true;
         } catch (const morvela::ErroreSorgente&) {
         }
