@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever this machine lacks of the packages named on the command line
 # (the other scripts name what they need), or with no names of what the build and the tests need.
+# Fonts: Liberation, in the widths the windows were drawn for, and DejaVu, which fontconfig takes
+# for the generic sans serif and monospace families the program and the tests ask for (without it
+# a machine with Liberation alone falls back to Liberation Mono for both).
 # Debian 12; run as root (or with sudo available) on a fresh machine.
 set -euo pipefail
 
@@ -8,7 +11,7 @@ pacchetti=("$@")
 [ ${#pacchetti[@]} -gt 0 ] || pacchetti=(
     cmake make g++ pkg-config
     libgtest-dev libbenchmark-dev libboost-dev
-    qt6-base-dev libgl-dev fonts-liberation
+    qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream dpkg-dev lintian poppler-utils
     xvfb xauth dbus at-spi2-core python3-pyatspi xdotool
     clang libclang-rt-14-dev clang-format ccache

@@ -101,12 +101,21 @@ private slots:
     }
 
     // Thousands of markers must not hide the line, nor the withdrawals (drawn after the
-    // deposits) paint it over as one red band.
+    // deposits) paint it over as one red band: the line shows at least as much of itself as a
+    // capital that never moves, drawn across the same plot with the same font, whichever font
+    // the machine has.
     void lineaVisibileConMigliaiaDiMovimenti()
     {
-        const QImage immagine =
-            disegno(alterni(3000), QPalette(Qt::black, Qt::white), QSize(420, 180), QRect(0, 0, 420, 180));
-        QCOMPARE_GT(pixelDi(immagine, coloreCapitale), 400);
+        const QPalette tavolozza(Qt::black, Qt::white);
+        const QImage immagine = disegno(alterni(3000), tavolozza, QSize(420, 180), QRect(0, 0, 420, 180));
+        const QImage piatta = disegno(morvela::campiDi("10000", "01/01/2020", "10500", "01/01/2040"),
+                                      tavolozza,
+                                      QSize(420, 180),
+                                      QRect(0, 0, 420, 180));
+        qInfo("%d pixels of the line, %d of a flat one",
+              pixelDi(immagine, coloreCapitale),
+              pixelDi(piatta, coloreCapitale));
+        QCOMPARE_GE(pixelDi(immagine, coloreCapitale), pixelDi(piatta, coloreCapitale));
         QCOMPARE_LT(pixelDi(immagine, colorePrelievo), pixelDi(immagine, coloreCapitale));
     }
 

@@ -9,6 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 #include "calcolo/dettaglio.h"
 #include "dettaglio/dettaglio.h"
@@ -56,6 +60,23 @@ QList<QList<Parola>> paroleDelPdf(const QString& percorso)
     return pagine;
 }
 
+// The top of the table's header on a page, where its first five captions stand side by side;
+// none when the page has no such line.
+std::optional<double> intestazioneTabella(const QList<Parola>& pagina)
+{
+    for (const Parola& apertura : pagina) {
+        if (apertura.testo != QStringLiteral("Apertura")) continue;
+        const auto accanto = [&](const QString& testo) {
+            return std::any_of(pagina.begin(), pagina.end(), [&](const Parola& p) {
+                return p.testo == testo && std::abs(p.riquadro.top() - apertura.riquadro.top()) < 1 &&
+                       p.riquadro.left() > apertura.riquadro.left();
+            });
+        };
+        if (accanto("Importo") && accanto("Dal") && accanto("Al") && accanto("Giorni")) return apertura.riquadro.top();
+    }
+    return std::nullopt;
+}
+
 QString testoDi(const QList<Parola>& parole)
 {
     QStringList testi;
@@ -99,8 +120,16 @@ private slots:
             const QString testo = testoDi(pagine[n]);
             QVERIFY2(testo.endsWith(QStringLiteral("pagina %1 di %2").arg(n + 1).arg(pagine.size())),
                      qPrintable(testo));
-            // Each page past the first goes on with the table, under its header.
-            if (n > 0) QVERIFY2(testo.startsWith("Apertura Importo Dal Al Giorni"), qPrintable(testo.left(80)));
+            // Each page past the first goes on with the table, under its header: no row of it
+            // stands above the header. Where the table's rows are read in the words' order
+            // depends on the font, so their places are compared.
+            if (n > 0) {
+                const auto intestazione = intestazioneTabella(pagine[n]);
+                QVERIFY2(intestazione, qPrintable(testo.left(80)));
+                for (const Parola& parola : pagine[n])
+                    if (parola.testo == QStringLiteral("Movimento,") || parola.testo == QStringLiteral("Versamento"))
+                        QCOMPARE_GT(parola.riquadro.top(), *intestazione);
+            }
             tutto += testo + ' ';
         }
         for (int riga = 1; riga <= 119; ++riga)
@@ -147,34 +176,39 @@ private slots:
             QCOMPARE_GE(parole.count(data), 2);
     }
 
-    // Printed matter is dark on white, whatever the screen's palette.
+    // Printed matter is dark on white, whatever the screen's palette: a dark palette leaves the
+    // page as dark as a light one does, with the same ink whichever font the machine has.
     void inchiostroScuroConTavolozzaScura()
     {
         const QPalette prima = QApplication::palette();
+        const auto inchiostro = [this](const QString& nome) {
+            const QString percorso = salva(mensili(3), nome + ".pdf");
+            QProcess pdftoppm;
+            pdftoppm.start(QStandardPaths::findExecutable("pdftoppm"),
+                           {"-r", "50", "-png", "-f", "1", "-singlefile", percorso, cartella.filePath(nome)});
+            pdftoppm.waitForFinished(60000);
+            const QImage pagina(cartella.filePath(nome + ".png"));
+            int scuri = 0, bianchi = 0;
+            for (int y = 0; y < pagina.height(); ++y)
+                for (int x = 0; x < pagina.width(); ++x) {
+                    const QColor c = pagina.pixelColor(x, y);
+                    scuri += c.lightness() < 80;
+                    bianchi += c == QColor(Qt::white);
+                }
+            return std::tuple{scuri, bianchi, pagina.width() * pagina.height()};
+        };
+        const auto [scuriChiara, bianchiChiara, areaChiara] = inchiostro("chiaro");
         QPalette scura(QColor(220, 220, 220), QColor(45, 45, 45));
         scura.setColor(QPalette::Base, QColor(30, 30, 30));
         scura.setColor(QPalette::Text, QColor(220, 220, 220));
         QApplication::setPalette(scura);
-        const QString percorso = salva(mensili(3), "scuro.pdf");
+        const auto [scuri, bianchi, area] = inchiostro("scuro");
         QApplication::setPalette(prima);
-        QVERIFY(!percorso.isEmpty());
-
-        QProcess pdftoppm;
-        pdftoppm.start(QStandardPaths::findExecutable("pdftoppm"),
-                       {"-r", "50", "-png", "-f", "1", "-singlefile", percorso, cartella.filePath("scuro")});
-        QVERIFY(pdftoppm.waitForFinished(60000));
-        const QImage pagina(cartella.filePath("scuro.png"));
-        QVERIFY(!pagina.isNull());
+        qInfo("%d dark pixels under a dark palette, %d under a light one", scuri, scuriChiara);
         // Light grey ink would leave hardly a dark pixel but the picture's lines.
-        int scuri = 0, bianchi = 0;
-        for (int y = 0; y < pagina.height(); ++y)
-            for (int x = 0; x < pagina.width(); ++x) {
-                const QColor c = pagina.pixelColor(x, y);
-                scuri += c.lightness() < 80;
-                bianchi += c == QColor(Qt::white);
-            }
-        QCOMPARE_GT(scuri, 2000);
-        QCOMPARE_GT(bianchi, pagina.width() * pagina.height() * 3 / 4);
+        QCOMPARE_GT(scuriChiara, 0);
+        QCOMPARE_GE(scuri, scuriChiara * 95 / 100);
+        QCOMPARE_GT(bianchi, area * 3 / 4);
     }
 };
 
