@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QtMath>
 #include <algorithm>
 
@@ -29,15 +30,18 @@ TDettaglio::TDettaglio(QWidget* parent)
     ui->TabellaTratti->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->TabellaTratti->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
-    // The results are shown whole, so the table alone takes what room is left.
+    // The results are shown whole, whatever the font makes of them, so the table alone takes what
+    // room is left, keeping some rows (adattaColonne); where the screen is too small for that, the
+    // middle of the window scrolls.
     connect(ui->Risultati->document()->documentLayout(),
             &QAbstractTextDocumentLayout::documentSizeChanged,
             this,
             [this](const QSizeF& dimensione) {
-                // Up to a third of the screen, so that the table keeps some rows: in a window too
-                // narrow or too low for that, the results scroll.
-                const int altezza = qCeil(dimensione.height()) + 2 * ui->Risultati->frameWidth();
-                ui->Risultati->setMinimumHeight(std::min(altezza, screen()->availableGeometry().height() / 3));
+                ui->Risultati->setFixedHeight(qCeil(dimensione.height()) + 2 * ui->Risultati->frameWidth());
+                // The middle's least size follows at once, not a layout later.
+                ui->GroupRisultati->layout()->invalidate();
+                ui->ContenutoDettaglio->layout()->invalidate();
+                ui->ScorrimentoDettaglio->updateGeometry();
             });
 
     connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);
@@ -58,6 +62,30 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
     adattaColonne();
     ui->Risultati->setHtml(htmlRisultati(*testi));
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
+    limitaAlloSchermo();
+}
+
+void TDettaglio::showEvent(QShowEvent* evento)
+{
+    limitaAlloSchermo();
+    QDialog::showEvent(evento);
+}
+
+void TDettaglio::limitaAlloSchermo()
+{
+    // Until the window is first shown its frame is unknown: the main window's is the same.
+    const QWidget* incorniciata = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    const QSize cornice = incorniciata->frameGeometry().size() - incorniciata->size();
+    // Around the middle: the margins, the warnings as they wrap at this width, and the buttons.
+    const QMargins margini = layout()->contentsMargins();
+    const QWidget* avvertenze = ui->GroupAvvertenze;
+    const int larghezza = width() - margini.left() - margini.right();
+    const QSize attorno(margini.left() + margini.right(),
+                        margini.top() + margini.bottom() + 2 * layout()->spacing() +
+                            (avvertenze->hasHeightForWidth() ? avvertenze->heightForWidth(larghezza)
+                                                             : avvertenze->sizeHint().height()) +
+                            ui->LayoutPulsanti->minimumSize().height());
+    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size() - cornice - attorno);
 }
 
 void TDettaglio::mostra()
@@ -79,6 +107,12 @@ void TDettaglio::adattaColonne()
             riga < 0 ? 0 : ui->TabellaTratti->sizeHintForIndex(modello->index(riga, colonna)).width() + griglia;
         intestazione->resizeSection(colonna, std::max(intestazione->sectionSizeHint(colonna), cella));
     }
+    // Ten rows under the header as it now is, with the scroll bar the columns may need.
+    constexpr int righeMinime = 10;
+    QTableView* tabella = ui->TabellaTratti;
+    tabella->setMinimumHeight(intestazione->sizeHint().height() +
+                              righeMinime * tabella->verticalHeader()->defaultSectionSize() +
+                              tabella->horizontalScrollBar()->sizeHint().height() + 2 * tabella->frameWidth());
 }
 
 void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso)
@@ -86,7 +120,8 @@ void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>&
     while (modulo->rowCount() > 0) modulo->removeRow(0);
     int numero = 0;
     for (const auto& [nome, valore] : coppie) {
-        auto* etichetta = new QLabel(QString::fromStdString(valore));
+        // Made inside the box, so that its size counts in the window's least size at once.
+        auto* etichetta = new QLabel(QString::fromStdString(valore), modulo->parentWidget());
         etichetta->setObjectName(prefisso + QString::number(++numero));
         etichetta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -97,6 +132,8 @@ void TDettaglio::riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>&
         QFont grassetto = etichetta->font();
         grassetto.setBold(true);
         etichetta->setFont(grassetto);
-        modulo->addRow(QString::fromStdString(nome) + QLatin1Char(':'), etichetta);
+        auto* didascalia = new QLabel(QString::fromStdString(nome) + QLatin1Char(':'), modulo->parentWidget());
+        didascalia->setBuddy(etichetta);
+        modulo->addRow(didascalia, etichetta);
     }
 }

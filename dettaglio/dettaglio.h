@@ -1,7 +1,8 @@
 // TDettaglio, the "Dettaglio del calcolo" window: the breakdown of one calculation (inputs,
 // stretches, totals, results with their formulas, warnings, a picture of the capital) and the
 // ways to take it away: the clipboard, a CSV file, a one-page PDF. It lays out the core's texts
-// and computes none of them.
+// and computes none of them. On a screen too small for all of it, its middle scrolls between the
+// warnings and buttons, which stay in sight.
 #pragma once
 
 #include <QDialog>
@@ -41,8 +42,15 @@ public slots:
     void BSalvaCsvClick();
     void BSalvaPdfClick();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 private:
-    // Each column as wide as its header and its widest cell, over every row.
+    // Keeps the window within its screen's free area, at any scale: the middle asks for no more
+    // than what the frame, the warnings and the buttons leave of it.
+    void limitaAlloSchermo();
+    // Each column as wide as its header and its widest cell, over every row; the table as tall as
+    // a few rows need at least.
     void adattaColonne();
     void riempi(QFormLayout* modulo, const std::vector<morvela::Coppia>& coppie, const QString& prefisso);
     // Asks for a file through the platform's dialog, then writes it; a cancelled dialog writes nothing.

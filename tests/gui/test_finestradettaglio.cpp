@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
@@ -379,9 +381,12 @@ private slots:
     }
 
     // At the size it opens with where the screen has room, the breakdown shows every result whole
-    // and gives the rest to the table; a taller window makes only the table taller.
+    // and gives the rest to the table; a taller window makes only the table taller. ctest runs it
+    // on a large screen: the offscreen one has not the room.
     void spazioAllaTabella()
     {
+        if (QGuiApplication::primaryScreen()->availableGeometry().height() < TDettaglio().height() + 200)
+            QSKIP("the screen has no room for the breakdown's size and more");
         casoDiProva();
         QStringList importi, date;
         for (int i = 0; i < 40; ++i) {
@@ -397,12 +402,10 @@ private slots:
             return tabella->viewport()->height() / tabella->verticalHeader()->defaultSectionSize();
         };
 
-        // The offscreen screen is narrower than the breakdown likes: it opened narrow, with the
-        // results taller, and is widened to its size before it is given that size's height.
-        dettaglio()->resize(TDettaglio().size());
-        QCoreApplication::processEvents();
         dettaglio()->resize(TDettaglio().size());
         QTRY_COMPARE(risultati->verticalScrollBar()->maximum(), 0);
+        // The results' height, fixed once their text is laid out, goes up to the window in steps.
+        QTest::qWait(20);
         qInfo("%d rows of the table show at %dx%d", righeVisibili(), dettaglio()->width(), dettaglio()->height());
         QCOMPARE_GE(righeVisibili(), 10);
         QVERIFY(risultatiDelDettaglio().contains(QStringLiteral("Tasso di rendimento (TIR)")));
@@ -412,6 +415,51 @@ private slots:
         dettaglio()->resize(dettaglio()->width(), dettaglio()->height() + 200);
         QTRY_COMPARE(tabella->height(), altezzaTabella + 200);
         QCOMPARE(risultati->height(), altezzaRisultati);
+    }
+
+    // On any screen, at any scale, the breakdown fits the screen's free area with its buttons in
+    // sight. Where all of it would not fit, its middle scrolls, and only then: the window takes
+    // the screen's whole height first. The offscreen screen is 800×800; ctest runs this again on
+    // a large screen.
+    void entraNelloSchermo()
+    {
+        casoDiProva();
+        QStringList importi, date;
+        for (int i = 0; i < 40; ++i) {
+            importi << QStringLiteral("1");
+            date << QDate(2025, 2, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
+        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitForWindowExposed(dettaglio()));
+        const QRect schermo = dettaglio()->screen()->availableGeometry();
+        qInfo("the breakdown at %dx%d on a free area of %dx%d points",
+              dettaglio()->width(),
+              dettaglio()->height(),
+              schermo.width(),
+              schermo.height());
+        QVERIFY2(schermo.contains(dettaglio()->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(dettaglio()->frameGeometry().x())
+                                .arg(dettaglio()->frameGeometry().y())
+                                .arg(dettaglio()->frameGeometry().width())
+                                .arg(dettaglio()->frameGeometry().height())));
+        for (const char* nome : {"BCopia", "BSalvaCsv", "BSalvaPdf", "BChiudi"}) {
+            auto* pulsante = nelDettaglio<QPushButton>(nome);
+            QVERIFY(pulsante->isVisible());
+            QVERIFY2(dettaglio()->rect().contains(QRect(pulsante->mapTo(dettaglio(), QPoint()), pulsante->size())),
+                     nome);
+        }
+        const QScrollBar* barra = nelDettaglio<QScrollArea>("ScorrimentoDettaglio")->verticalScrollBar();
+        if (barra->maximum() > 0) QCOMPARE(dettaglio()->frameGeometry().height(), schermo.height());
+        // Scrolled to its end, the middle shows its last part, the results, from top to bottom.
+        nelDettaglio<QScrollArea>("ScorrimentoDettaglio")->verticalScrollBar()->setValue(barra->maximum());
+        auto* risultati = nelDettaglio<QGroupBox>("GroupRisultati");
+        auto* vista = nelDettaglio<QScrollArea>("ScorrimentoDettaglio")->viewport();
+        QCOMPARE_GE(risultati->mapTo(vista, QPoint()).y(), 0);
+        QCOMPARE_LE(risultati->mapTo(vista, QPoint(0, risultati->height())).y(), vista->height());
+        QCOMPARE(nelDettaglio<QTextBrowser>("Risultati")->verticalScrollBar()->maximum(), 0);
     }
 
     void avvertenze()
