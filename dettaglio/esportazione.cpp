@@ -14,6 +14,7 @@
 #include "dettaglio/dettaglio.h"
 #include "dettaglio/motivisistema.h"
 #include "dettaglio/paginapdf.h"
+#include "dettaglio/separatorecsv.h"
 #include "dettaglio/testohtml.h"
 #include "ui_dettaglio.h"
 
@@ -115,7 +116,7 @@ void TDettaglio::chiediESalva(const QString& titolo,
 
 bool TDettaglio::salvaCsv(const QString& percorso)
 {
-    const std::string testo = marcaUtf8 + morvela::foglioComeTesto(morvela::foglioDettaglio(*testi), ';');
+    const std::string testo = marcaUtf8 + morvela::foglioComeTesto(morvela::foglioDettaglio(*testi), separatoreCsv());
     return scrivi(percorso, [&](QIODevice& file) {
         return file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size());
     });

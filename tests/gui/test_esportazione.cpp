@@ -16,6 +16,7 @@
 #include "app/avvio.h"
 #include "calcolo/dettaglio.h"
 #include "dettaglio/dettaglio.h"
+#include "dettaglio/separatorecsv.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
 #include "tests/gui/chiudimodale.h"
@@ -158,6 +159,48 @@ private slots:
                  QStringList{QString::fromUtf8("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
                                                "si può salvarlo altrove.")
                                  .arg(QDir::toNativeSeparators(percorso), motivo)});
+    }
+
+    // A list separator setting gives the CSV's separator where a spreadsheet can split on it.
+    void separatoreDalleImpostazioni_data()
+    {
+        QTest::addColumn<QString>("elenco");
+        QTest::addColumn<char>("separatore");
+        QTest::newRow("virgola, come negli Stati Uniti") << "," << ',';
+        QTest::newRow("punto e virgola, come in Italia") << ";" << ';';
+        QTest::newRow("tabulazione") << "\t" << '\t';
+        QTest::newRow("barra verticale") << "|" << '|';
+        QTest::newRow("nessuna impostazione") << "" << ';';
+        QTest::newRow("due segni") << ",;" << ';';
+        QTest::newRow("una virgoletta") << "\"" << ';';
+        QTest::newRow("una lettera") << "a" << ';';
+        QTest::newRow("una cifra") << "7" << ';';
+        QTest::newRow("uno spazio") << " " << ';';
+        QTest::newRow("un a capo") << "\n" << ';';
+        QTest::newRow("virgola araba") << QString(QChar(0x060C)) << ';';
+    }
+    void separatoreDalleImpostazioni()
+    {
+        QFETCH(QString, elenco);
+        QFETCH(char, separatore);
+        QCOMPARE(separatoreCsvDa(elenco), separatore);
+    }
+
+    // The saved file follows the system: on Windows with American regional settings, where the
+    // tests run, the list separator is the comma; other systems have no setting.
+    void ilCsvSegueIlSistema()
+    {
+        QTemporaryDir cartella;
+        const QString percorso = cartella.filePath("dettaglio.csv");
+        QVERIFY(finestra->salvaCsv(percorso));
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+#ifdef Q_OS_WIN
+        const QByteArray atteso = "Versamento iniziale,100\n";
+#else
+        const QByteArray atteso = "Versamento iniziale;100\n";
+#endif
+        QVERIFY2(file.readAll().contains(atteso), atteso.constData());
     }
 };
 
