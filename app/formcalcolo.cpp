@@ -30,6 +30,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     QLineEdit* const campiDiTesto[] = {
         ui->Einiziale, ui->Edatai, ui->Efinale, ui->Edataf, ui->Emovimento, ui->Emovimentodata};
     for (QLineEdit* campo : campiDiTesto) campo->installEventFilter(this);
+    ui->Mmovimento->scorriCon(ui->Mdata);
 
     connect(ui->BitBtn2, &QPushButton::clicked, this, &TFormcalcolo::bcalcolaClick);
     connect(ui->BInserisci, &QPushButton::clicked, this, &TFormcalcolo::BInserisciClick);

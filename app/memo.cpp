@@ -1,10 +1,17 @@
-// Reading a movement list line by line, adding a line, its alignment and how it wraps.
+// Reading a movement list line by line, adding a line, its alignment, how it wraps and scrolls.
 #include "app/memo.h"
 
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 #include "app/rigalunga.h"
 
@@ -28,6 +35,10 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChange, this, [this](int posizione, int, int aggiunti) {
         scegliAndataACapo(posizione, aggiunti);
     });
+    // Scrolling moves what is drawn, the edges' shades with it: they are drawn again instead.
+    const auto ridisegna = [this] { viewport()->update(); };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, ridisegna);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, ridisegna);
 }
 
 Qt::Alignment TMemo::allineamento() const
@@ -116,4 +127,49 @@ void TMemo::scegliAndataACapo(int posizione, int aggiunti)
         }
         if (blocco == ultimo) break;
     }
+}
+
+void TMemo::scorriCon(TMemo* altra)
+{
+    for (auto [da, a] : {std::pair{this, altra}, std::pair{altra, this}}) {
+        da->compagna_ = a;
+        connect(da->verticalScrollBar(), &QScrollBar::valueChanged, a, [da, a](int riga) {
+            if (da->segue_) return;
+            a->segue_ = true;
+            a->verticalScrollBar()->setValue(riga);
+            a->segue_ = false;
+        });
+    }
+}
+
+void TMemo::wheelEvent(QWheelEvent* evento)
+{
+    QPlainTextEdit::wheelEvent(evento);
+    // A shorter list that cannot scroll further leaves the wheel to the longer one, which it follows.
+    if (!evento->isAccepted() && compagna_ && !(evento->modifiers() & Qt::ControlModifier)) {
+        evento->accept();
+        QCoreApplication::sendEvent(compagna_->verticalScrollBar(), evento);
+    }
+}
+
+void TMemo::paintEvent(QPaintEvent* evento)
+{
+    QPlainTextEdit::paintEvent(evento);
+    const QScrollBar* barra = verticalScrollBar();
+    if (barra->minimum() == barra->maximum()) return;
+    QPainter pittore(viewport());
+    const int altezza = std::max(4, fontMetrics().height() / 2);
+    const QRect area = viewport()->rect();
+    // From the text's colour at the edge to nothing a half line in, readable in any palette.
+    const auto sfuma = [&](int bordo, int dentro) {
+        QColor colore = palette().color(QPalette::Text);
+        QLinearGradient sfumatura(0, bordo, 0, dentro);
+        colore.setAlpha(110);
+        sfumatura.setColorAt(0, colore);
+        colore.setAlpha(0);
+        sfumatura.setColorAt(1, colore);
+        pittore.fillRect(QRect(area.left(), std::min(bordo, dentro), area.width(), altezza), sfumatura);
+    };
+    if (barra->value() > barra->minimum()) sfuma(area.top(), area.top() + altezza);
+    if (barra->value() < barra->maximum()) sfuma(area.bottom() + 1, area.bottom() + 1 - altezza);
 }

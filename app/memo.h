@@ -1,6 +1,7 @@
 // TMemo, a movement list: editable, word wrap on, no scroll bars, Tab leaving it. It is read by
 // the lines the user typed, never by the lines wrapping draws on the screen, so a date with its
-// time or a long amount stays one movement however narrow the list.
+// time or a long amount stays one movement however narrow the list. A shade at its top or bottom
+// edge shows that it holds more lines beyond it.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -25,6 +26,18 @@ public:
     // Replaces the list with these lines, so that righe() gives them back, in one edit.
     void impostaRighe(const std::vector<std::string>& righe);
 
+    // Keeps this list and the other scrolled to the same line, so the lines of the two face each
+    // other; the mouse wheel over either scrolls both, as far as the longer one goes.
+    void scorriCon(TMemo* altra);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+
 private:
     void scegliAndataACapo(int posizione, int aggiunti);
+
+    TMemo* compagna_ = nullptr;
+    // Set while this list follows its companion, so that it does not move the companion back.
+    bool segue_ = false;
 };

@@ -3,13 +3,16 @@
 // that the results do not depend on the machine's locale.
 #include <QAccessible>
 #include <QApplication>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <memory>
 
 #include "app/campodata.h"
@@ -514,6 +517,68 @@ private slots:
         // The movement at noon splits the year in two halves of 182,5 days: average capital
         // 50 + 75 = 125, a gain of 10, so 8 % all three.
         QCOMPARE(etichette(), (QStringList{"8", "8", "8"}));
+    }
+
+    // The two lists keep their lines facing each other: a wheel turned over either scrolls both,
+    // and over the shorter one, which cannot go further, the longer one.
+    void listeScorronoInsieme_data()
+    {
+        QTest::addColumn<QString>("dove");
+        QTest::addColumn<int>("righeDate");
+        QTest::newRow("rotella sugli importi") << "Mmovimento" << 40;
+        QTest::newRow("rotella sulle date") << "Mdata" << 40;
+        QTest::newRow("rotella sulla lista più corta") << "Mdata" << 2;
+    }
+    void listeScorronoInsieme()
+    {
+        QFETCH(QString, dove);
+        QFETCH(int, righeDate);
+        QStringList importi, date;
+        for (int i = 0; i < 40; ++i) importi << QString::number(i + 1);
+        for (int i = 0; i < righeDate; ++i) date << QDate(2025, 1, 1).addDays(i).toString("dd/MM/yyyy");
+        memo("Mmovimento")->setPlainText(importi.join('\n'));
+        memo("Mdata")->setPlainText(date.join('\n'));
+        QScrollBar* importiBarra = memo("Mmovimento")->verticalScrollBar();
+        QScrollBar* dateBarra = memo("Mdata")->verticalScrollBar();
+        QCOMPARE(importiBarra->value(), 0);
+        QWidget* vista = memo(dove)->viewport();
+        const QPointF punto = QRectF(vista->rect()).center();
+        QWheelEvent rotella(punto,
+                            vista->mapToGlobal(punto),
+                            QPoint(),
+                            QPoint(0, -360),
+                            Qt::NoButton,
+                            Qt::NoModifier,
+                            Qt::NoScrollPhase,
+                            false);
+        QApplication::sendEvent(vista, &rotella);
+        QTRY_COMPARE_GT(importiBarra->value(), 0);
+        QCOMPARE(dateBarra->value(), std::min(importiBarra->value(), dateBarra->maximum()));
+    }
+
+    // A list holding more lines than it shows says so at the edge beyond which they are, with a
+    // shade in place of the scroll bar it has not; a list showing all of its lines has none.
+    void ombraDoveCiSonoAltreRighe()
+    {
+        TMemo* lista = memo("Mdata");
+        const auto bordi = [lista] {
+            QCoreApplication::processEvents();
+            const QImage immagine = lista->viewport()->grab().toImage();
+            const QColor fondo = lista->palette().color(QPalette::Base);
+            // The middle of the first and last rows of pixels: empty lines leave nothing else there.
+            const int x = immagine.width() / 2;
+            return QPair<bool, bool>(immagine.pixelColor(x, 0) != fondo,
+                                     immagine.pixelColor(x, immagine.height() - 1) != fondo);
+        };
+        lista->setPlainText(QString(3, '\n'));
+        QCOMPARE(bordi(), qMakePair(false, false));
+        lista->setPlainText(QString(60, '\n'));
+        lista->verticalScrollBar()->setValue(0);
+        QCOMPARE(bordi(), qMakePair(false, true));
+        lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum() / 2);
+        QCOMPARE(bordi(), qMakePair(true, true));
+        lista->verticalScrollBar()->setValue(lista->verticalScrollBar()->maximum());
+        QCOMPARE(bordi(), qMakePair(true, false));
     }
 
     void memoLungoImportoUnaRiga()
