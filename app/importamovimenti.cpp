@@ -101,7 +101,7 @@ void TImportaMovimenti::importaFile(const QString& percorso)
         return;
     }
     const QByteArray byte = file.readAll();
-    importa(byte.toStdString());
+    importa(byte.toStdString(), TImporta::Origine::File);
 }
 
 void TImportaMovimenti::incolla(const QMimeData* dati)
@@ -113,12 +113,12 @@ void TImportaMovimenti::incolla(const QMimeData* dati)
         mostraErrore(finestra_, QStringLiteral("Negli appunti non ci sono righe da incollare"));
         return;
     }
-    importa(testo.toStdString());
+    importa(testo.toStdString(), TImporta::Origine::Appunti);
 }
 
-void TImportaMovimenti::importa(std::string byte)
+void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine)
 {
-    TImporta dialogo(std::move(byte), impostazioni_(), finestra_);
+    TImporta dialogo(std::move(byte), impostazioni_(), origine, finestra_);
     dialogo.exec();
     if (dialogo.esito() == TImporta::Esito::Annullato) return;
     TImporta::Righe nuove = dialogo.righe();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calcolo/impostazioni.h"
+#include "importa/importa.h"
 
 class QAction;
 class QMimeData;
@@ -36,7 +37,7 @@ public slots:
     void importaScegliendo();
 
 private:
-    void importa(std::string byte);
+    void importa(std::string byte, TImporta::Origine origine);
 
     QWidget* finestra_;
     std::array<TMemo*, 2> liste_;

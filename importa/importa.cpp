@@ -40,7 +40,7 @@ morvela::OpzioniImportazione soloSegnoEOrdine(const morvela::OpzioniImportazione
 
 }  // namespace
 
-TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, QWidget* parent)
+TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine origine, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::Importa>()),
       modello_(new TModelloCelle(this)),
@@ -48,6 +48,8 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, QWidget
       impostazioni_(std::move(impostazioni))
 {
     ui->setupUi(this);
+    if (origine == Origine::Appunti)
+        ui->etichettaAnteprima->setText(QStringLiteral("&Anteprima delle righe incollate:"));
     ui->anteprima->setModel(modello_);
     ui->anteprima->verticalHeader()->setDefaultSectionSize(ui->anteprima->fontMetrics().height() + 6);
     // Columns as wide as their first rows need: measuring every row of a long export would cost.

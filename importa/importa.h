@@ -22,6 +22,8 @@ class TImporta : public QDialog {
 
 public:
     enum class Esito { Annullato, Aggiungi, Sostituisci };
+    // Where the rows come from, for the preview's caption.
+    enum class Origine { File, Appunti };
 
     // The movements' lines, one list for the dates and one for the amounts, in the file's order
     // (or by date, when asked) and in the given locale's form.
@@ -31,7 +33,10 @@ public:
     };
 
     // byte is the export as it is on disk or on the clipboard.
-    TImporta(std::string byte, morvela::Impostazioni impostazioni, QWidget* parent = nullptr);
+    TImporta(std::string byte,
+             morvela::Impostazioni impostazioni,
+             Origine origine = Origine::File,
+             QWidget* parent = nullptr);
     ~TImporta() override;
 
     Esito esito() const { return esito_; }

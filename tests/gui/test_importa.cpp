@@ -216,6 +216,8 @@ private slots:
         bool ordinato = false;
         TChiudiModale chiudi([&](QWidget* modale) {
             if (!qobject_cast<TImporta*>(modale)) return;
+            QCOMPARE(controllo<QLabel>(modale, "etichettaAnteprima")->text(),
+                     QStringLiteral("&Anteprima delle righe incollate:"));
             const QAbstractItemModel* modello = controllo<QTableView>(modale, "anteprima")->model();
             for (int riga = 0; riga < modello->rowCount(); ++riga)
                 vista << modello->index(riga, 0).data().toString() + '|' + modello->index(riga, 1).data().toString();
