@@ -16,10 +16,21 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Morvela)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${componente};/")
 set(CPACK_SYSTEM_NAME win64)
 # A 64-bit installer, like the programs it installs, into the 64-bit programs' folder.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+  !define MUI_FINISHPAGE_RUN_TEXT 'Avvia Morvela'
+  DetailsButtonText 'Dettagli'")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# The Start-menu entry; the uninstaller is listed among the system's programs with the icon.
+# The Start-menu entry, to the program where it is installed, at the top; the uninstaller is
+# listed among the system's programs with the icon.
 set(CPACK_PACKAGE_EXECUTABLES morvela Morvela)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The program's own terms, in Italian as the program is, in place of CPack's English
+# placeholder; UTF-8 with its mark, which the Unicode installer reads as such, and Windows' line ends.
+configure_file(${PROJECT_SOURCE_DIR}/windows/LICENZA.txt ${CMAKE_BINARY_DIR}/LICENZA.txt @ONLY NEWLINE_STYLE CRLF)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/LICENZA.txt)
+# The last page offers to start the program. The button that shows the installation's steps
+# keeps a name its width holds in every language.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN morvela.exe)
 set(CPACK_NSIS_DISPLAY_NAME Morvela)
 set(CPACK_NSIS_PACKAGE_NAME Morvela)
 set(CPACK_NSIS_INSTALLED_ICON_NAME morvela.exe)
@@ -28,7 +39,10 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/windows/morvela.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A .morvela document opens in Morvela; the uninstaller takes the association away again.
 set(tipo Morvela.Documento)
+# The uninstaller's Start-menu entry, which CPack names in English, renamed in Italian.
+set(disinstalla "Disinstalla Morvela.lnk")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  Rename '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Uninstall.lnk' '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\${disinstalla}'
   WriteRegStr HKCR '.morvela' '' '${tipo}'
   WriteRegStr HKCR '${tipo}' '' 'Documento di Morvela'
   WriteRegStr HKCR '${tipo}\\\\DefaultIcon' '' '$INSTDIR\\\\morvela.exe,0'
@@ -38,4 +52,5 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey HKCR '.morvela'
   DeleteRegKey HKCR '${tipo}'
 ")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\${disinstalla}'")
 include(CPack)
