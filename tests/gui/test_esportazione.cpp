@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,7 +58,12 @@ class TestEsportazione : public QObject {
     }
 
 private slots:
-    void initTestCase() { caricaTraduzioniQt(*QCoreApplication::instance()); }
+    void initTestCase()
+    {
+        caricaTraduzioniQt(*QCoreApplication::instance());
+        // The dialogs remember their folder in the settings: the test's own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void init()
     {
