@@ -17,7 +17,7 @@ QString cartellaDialoghi()
     const QString ricordata = QSettings().value(chiave).toString();
     if (!ricordata.isEmpty() && QFileInfo(ricordata).isDir()) return ricordata;
     const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documenti.isEmpty() ? QDir::homePath() : documenti;
+    return QFileInfo(documenti).isDir() ? documenti : QDir::homePath();
 }
 
 void ricordaCartellaDialoghi(const QString& fileScelto)

@@ -1,5 +1,6 @@
-// Where the windows' file dialogs start: the system's documents folder the first time, then the
-// folder of the last file the user chose in any of them, remembered across sessions.
+// Where the windows' file dialogs start: the system's documents folder (the home folder where
+// there is none) the first time, then the folder of the last file the user chose in any of them,
+// remembered across sessions.
 #pragma once
 
 #include <QString>

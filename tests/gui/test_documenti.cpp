@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -768,6 +769,30 @@ private slots:
         TChiudiModale chiudi(premi(QStringLiteral("Non salvare")));
         QVERIFY(finestra->close());
         QVERIFY(copie().isEmpty());
+    }
+
+    void iDialoghiPartonoDaiDocumentiPoiDallUltimaCartella()
+    {
+        const QString documentiDelSistema = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString primaVolta = QFileInfo(documentiDelSistema).isDir() ? documentiDelSistema : QDir::homePath();
+        scriviFile(percorso("scelto.morvela"), "01/01/2020;5\n01/01/2021;6\n");
+        QStringList cartelle;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modale);
+            if (!dialogo) return;
+            cartelle << QDir::cleanPath(dialogo->directory().absolutePath());
+            if (cartelle.size() == 1)
+                dialogo->selectFile(percorso("scelto.morvela"));
+            else
+                dialogo->reject();
+        });
+        documenti()->apriScegliendo();
+        QCOMPARE(documenti()->documento(), percorso("scelto.morvela"));
+        finestra->findChild<TImportaMovimenti*>()->importaScegliendo();
+        // A new window starts where the last one was left.
+        finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+        documenti()->salvaConNome();
+        QCOMPARE(cartelle, (QStringList{QDir::cleanPath(primaVolta), cartella.path(), cartella.path()}));
     }
 };
 
