@@ -255,7 +255,9 @@ void TDocumenti::apriScegliendo()
 bool TDocumenti::salva()
 {
     if (documento_.isEmpty()) return salvaConNome();
-    if (ImprontaFile::di(documento_) != impronta_ && impronta_.esiste) return sostituireCambiato();
+    // A file removed since is simply written again.
+    const ImprontaFile ora = ImprontaFile::di(documento_);
+    if (ora.esiste && ora != impronta_) return sostituireCambiato();
     return salvaIn(documento_);
 }
 

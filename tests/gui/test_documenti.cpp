@@ -1,11 +1,6 @@
 // Documents from the main window: saving and opening through it, what a refused file or save
 // leaves, the title and its modified marker, when closing asks to save, the recent documents and
 // a dropped file.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -35,6 +30,13 @@
 #include "importa/importa.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -72,6 +74,7 @@ void lasciaCadere(QWidget* bersaglio, const QString& file)
     QApplication::sendEvent(bersaglio, &lascia);
 }
 
+#ifdef Q_OS_UNIX
 // The largest file this process may write, for as long as it lives; a write past it fails with
 // EFBIG instead of the signal that would end the test.
 class LimiteDimensione {
@@ -94,6 +97,8 @@ private:
     rlimit prima_{};
     void (*segnale_)(int);
 };
+
+#endif
 
 // The recovery copies now in their folder.
 QStringList copie()
@@ -604,6 +609,7 @@ private slots:
         QCOMPARE(contenuto(file), testo);
     }
 
+#ifdef Q_OS_UNIX
     void unFileNonRegolareSiRifiutaSenzaAspettare_data()
     {
         QTest::addColumn<QString>("cosa");
@@ -664,6 +670,8 @@ private slots:
         QCOMPARE(documenti()->documento(), QString());
     }
 
+#endif
+
     void unSalvataggioFallitoDiceIlMotivoInItaliano_data()
     {
         QTest::addColumn<QString>("nome");
@@ -674,9 +682,11 @@ private slots:
                                               << "il nome è quello di una cartella";
         QTest::newRow("dentro un file") << "file/conti.morvela"
                                         << "una parte del percorso non è una cartella";
+#ifdef Q_OS_UNIX
         // A write the system stops midway, as a full disk does: here the limit on a file's size.
         QTest::newRow("scrittura fermata a metà") << "limite.morvela"
                                                   << "il file è troppo grande per quel disco";
+#endif
     }
     void unSalvataggioFallitoDiceIlMotivoInItaliano()
     {
@@ -692,7 +702,9 @@ private slots:
         const QString file = dove.filePath(nome);
         TChiudiModale chiudi;
         {
+#ifdef Q_OS_UNIX
             LimiteDimensione limite(nome == "limite.morvela" ? 512 : RLIM_INFINITY);
+#endif
             QVERIFY(!documenti()->salvaIn(file));
         }
         QCOMPARE(chiudi.testi(),
