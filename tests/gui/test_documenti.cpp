@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include "app/documenti.h"
@@ -33,9 +32,10 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "tests/gui/limitedimensione.h"
 #endif
 
 namespace {
@@ -73,32 +73,6 @@ void lasciaCadere(QWidget* bersaglio, const QString& file)
     QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bersaglio, &lascia);
 }
-
-#ifdef Q_OS_UNIX
-// The largest file this process may write, for as long as it lives; a write past it fails with
-// EFBIG instead of the signal that would end the test.
-class LimiteDimensione {
-public:
-    explicit LimiteDimensione(rlim_t byte)
-    {
-        getrlimit(RLIMIT_FSIZE, &prima_);
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = prima_;
-        limite.rlim_cur = std::min(byte, prima_.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDimensione()
-    {
-        setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-    }
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int);
-};
-
-#endif
 
 // The recovery copies now in their folder.
 QStringList copie()
