@@ -506,23 +506,28 @@ private slots:
         edit("Efinale")->setText(QStringLiteral("1300"));
         {
             TChiudiModale chiudi(premi(QStringLiteral("Annulla")));
-            documenti()->salva();
+            QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(chiudi.visti.size(), 1);
             QVERIFY2(chiudi.testi().front().contains(QStringLiteral("è stato cambiato sul disco")),
                      qPrintable(chiudi.testi().front()));
         }
         QCOMPARE(contenuto(file), loro);
         QVERIFY(finestra->isWindowModified());
+        // Offscreen, the window is not active again by itself once the box is gone.
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
         {
             TChiudiModale chiudi(premi(QStringLiteral("Sostituisci")));
-            documenti()->salva();
+            QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(chiudi.visti.size(), 1);
         }
         QVERIFY(contenuto(file).contains("1300"));
         // The file is this window's own again: the next save asks nothing.
         edit("Efinale")->setText(QStringLiteral("1400"));
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
         TChiudiModale chiudi;
-        documenti()->salva();
+        QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(chiudi.visti.isEmpty());
         QVERIFY(contenuto(file).contains("1400"));
     }
@@ -571,13 +576,15 @@ private slots:
         QCOMPARE(finestra->windowTitle(), QStringLiteral("Morvela"));
         // Ctrl+S asks for a name rather than writing over the file.
         riempiFinestra();
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
         QString titolo;
         {
             TChiudiModale chiudi([&](QWidget* modale) {
                 titolo = modale->windowTitle();
                 if (auto* dialogo = qobject_cast<QDialog*>(modale)) dialogo->reject();
             });
-            documenti()->salva();
+            QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
         }
         QCOMPARE(titolo, QStringLiteral("Salva con nome"));
         QCOMPARE(contenuto(file), testo);
