@@ -53,6 +53,9 @@ public:
     // After Pulisci: the breakdown closes and the tooltip forgets the warnings.
     void pulito();
 
+    // "Dettaglio del calcolo…" (Ctrl+D), for the menu bar.
+    QAction* azioneDettaglio() const { return azioneDettaglio_; }
+
     // Actions the results' context menu offers too, after its own and a separator.
     void aggiungiAlMenu(const QList<QAction*>& azioni);
 

@@ -1,7 +1,7 @@
 // Starts the application titled "Morvela" with its settings' place and Qt's own texts in Italian,
-// creates the main window (which creates the hidden about box), opens the document named on the
-// command line, if any, and runs the message loop until the
-// main window closes.
+// creates the main window (which creates the hidden about box), offers back what a Morvela that
+// ended without saving left, opens the document named on the command line, if any, and runs the
+// message loop until the main window closes.
 #include "app/avvio.h"
 
 #include <QApplication>
@@ -37,6 +37,7 @@ int eseguiMorvela(int argc, char** argv, const std::function<void(TFormcalcolo&)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Morvela"));
     TFormcalcolo Formcalcolo;
     Formcalcolo.show();
+    Formcalcolo.offriRecupero();
     // "morvela FILE", as a file manager starts it: the document opens in the shown window, so a
     // file that cannot be read says why over it and leaves the fields empty.
     const QStringList argomenti = QCoreApplication::arguments();

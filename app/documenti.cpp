@@ -11,16 +11,20 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
+#include <algorithm>
 #include <memory>
 
 #include "app/importamovimenti.h"
 #include "app/memo.h"
 #include "app/mostraerrore.h"
+#include "documento/fileregolare.h"
 #include "documento/lettorefile.h"
+#include "documento/primoflusso.h"
 #include "documento/scrittorefile.h"
 #include "documento/sorgente.h"
+#include "fileqt/cartelladialoghi.h"
+#include "fileqt/salvataggio.h"
 
 namespace {
 
@@ -37,6 +41,12 @@ constexpr char suggerimentoListe[] =
 QString nomeDi(const QString& percorso)
 {
     return QFileInfo(percorso).fileName();
+}
+
+// Whether a field or a list holds anything typed: blanks and a date field's separators are not.
+bool scritto(const QString& testo)
+{
+    return std::any_of(testo.begin(), testo.end(), [](QChar carattere) { return carattere.isLetterOrNumber(); });
 }
 
 // The local files among what is dragged: only one document can be open at a time, so only one.
@@ -131,12 +141,46 @@ std::string TDocumenti::dataVuota() const
 void TDocumenti::aggiornaModificato()
 {
     finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_));
+    scartato_ = false;
+    emit cambiato();
+}
+
+bool TDocumenti::daSalvare() const
+{
+    if (scartato_) return false;
+    if (!documento_.isEmpty()) return finestra_->isWindowModified();
+    const std::array<QString, 4> testi = testiCampi();
+    return std::any_of(testi.begin(), testi.end(), scritto) ||
+           std::any_of(campi_.liste.begin(), campi_.liste.end(), [](const TMemo* lista) {
+               return scritto(lista->toPlainText());
+           });
+}
+
+void TDocumenti::lasciaSenzaChiedere()
+{
+    scartato_ = true;
+}
+
+std::string TDocumenti::testo() const
+{
+    return morvela::testoDocumento(leggi_(), dataVuota());
+}
+
+morvela::Sorgente TDocumenti::leggiDocumento(const QString& percorso) const
+{
+    const std::string nome = percorso.toStdString();
+    morvela::richiediFileRegolare(nome);
+    morvela::Sorgente sorgente = morvela::leggiSorgente(nome, dataVuota());
+    if (QFileInfo(percorso).suffix().compare(QLatin1String("morvela"), Qt::CaseInsensitive) != 0) {
+        if (auto errore = morvela::primoFlussoNonLeggibile(nome, sorgente)) throw *errore;
+    }
+    return sorgente;
 }
 
 bool TDocumenti::apri(const QString& percorso)
 {
     try {
-        morvela::Sorgente sorgente = morvela::leggiSorgente(percorso.toStdString(), dataVuota());
+        morvela::Sorgente sorgente = leggiDocumento(percorso);
         riempi_(sorgente.campi);
     } catch (const morvela::ErroreSorgente& errore) {
         // Named by the file's name, as the title names it, not by its whole path.
@@ -153,21 +197,17 @@ bool TDocumenti::salvaIn(const QString& percorso)
 {
     std::string testo;
     try {
-        testo = morvela::testoDocumento(leggi_(), dataVuota());
+        testo = this->testo();
     } catch (const morvela::ErroreScrittura& errore) {
         mostraErrore(finestra_, QString::fromUtf8(errore.what()));
         return false;
     }
     // Written beside the old file and put in its place only once whole.
-    QSaveFile file(percorso);
-    const bool scritto =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size()) &&
-        file.commit();
-    if (!scritto) {
-        mostraErrore(finestra_,
-                     nomeDi(percorso) + QStringLiteral(": impossibile salvare il documento (") + file.errorString() +
-                         QLatin1Char(')'));
+    const auto motivo = salvaFile(percorso, [&testo](QIODevice& file) {
+        return file.write(testo.data(), static_cast<qint64>(testo.size())) == static_cast<qint64>(testo.size());
+    });
+    if (motivo) {
+        mostraErrore(finestra_, nomeDi(percorso) + QStringLiteral(": impossibile salvare il documento: ") + *motivo);
         return false;
     }
     aperto(percorso);
@@ -182,29 +222,69 @@ void TDocumenti::aperto(const QString& percorso)
     finestra_->setWindowFilePath(documento_);
     finestra_->setWindowTitle(nomeDi(documento_) + QStringLiteral("[*] — Morvela"));
     finestra_->setWindowModified(false);
+    impronta_ = ImprontaFile::di(documento_);
     ricorda(documento_);
+    emit nullaDaSalvare();
+}
+
+bool TDocumenti::recupera(const QString& copia, const QString& percorso)
+{
+    try {
+        riempi_(morvela::leggiSorgente(copia.toStdString(), dataVuota()).campi);
+    } catch (const morvela::ErroreSorgente&) {
+        return false;
+    }
+    if (!percorso.isEmpty()) aperto(percorso);
+    // Changes not saved: the document shows as changed until it is.
+    listeCambiate_ = true;
+    aggiornaModificato();
+    return true;
 }
 
 void TDocumenti::apriScegliendo()
 {
     if (!possoLasciare()) return;
     const QString filtri = QStringList{filtroDocumenti, filtroTesto, filtroTutti}.join(QStringLiteral(";;"));
-    const QString percorso =
-        QFileDialog::getOpenFileName(finestra_, QStringLiteral("Apri"), QFileInfo(documento_).path(), filtri);
-    if (!percorso.isEmpty()) apri(percorso);
+    const QString cartella = documento_.isEmpty() ? cartellaDialoghi() : QFileInfo(documento_).path();
+    const QString percorso = QFileDialog::getOpenFileName(finestra_, QStringLiteral("Apri"), cartella, filtri);
+    if (percorso.isEmpty()) return;
+    ricordaCartellaDialoghi(percorso);
+    apriOImporta(percorso, false);
 }
 
-void TDocumenti::salva()
+bool TDocumenti::salva()
 {
-    if (documento_.isEmpty())
-        salvaConNome();
-    else
-        salvaIn(documento_);
+    if (documento_.isEmpty()) return salvaConNome();
+    // A file removed since is simply written again.
+    const ImprontaFile ora = ImprontaFile::di(documento_);
+    if (ora.esiste && ora != impronta_) return sostituireCambiato();
+    return salvaIn(documento_);
 }
 
-void TDocumenti::salvaConNome()
+bool TDocumenti::sostituireCambiato()
 {
-    QFileDialog dialogo(finestra_, QStringLiteral("Salva con nome"), documento_);
+    QMessageBox domanda(QMessageBox::Warning,
+                        finestra_->windowTitle().remove(QStringLiteral("[*]")),
+                        QStringLiteral("«%1» è stato cambiato sul disco (da un altro programma o da un'altra "
+                                       "finestra di Morvela) dopo che questa finestra l'ha aperto o salvato.\n\n"
+                                       "Sostituirlo con i dati di questa finestra?")
+                            .arg(nomeDi(documento_)),
+                        QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel,
+                        finestra_);
+    domanda.button(QMessageBox::Save)->setText(QStringLiteral("Sostituisci"));
+    domanda.button(QMessageBox::SaveAll)->setText(QStringLiteral("Salva con nome…"));
+    domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    domanda.setDefaultButton(QMessageBox::Cancel);
+    domanda.exec();
+    if (domanda.clickedButton() == domanda.button(QMessageBox::Save)) return salvaIn(documento_);
+    if (domanda.clickedButton() == domanda.button(QMessageBox::SaveAll)) return salvaConNome();
+    return false;
+}
+
+bool TDocumenti::salvaConNome()
+{
+    const QString partenza = documento_.isEmpty() ? cartellaDialoghi() : documento_;
+    QFileDialog dialogo(finestra_, QStringLiteral("Salva con nome"), partenza);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setNameFilters({filtroDocumenti, filtroTesto});
     // A name typed without an extension gets that of the chosen kind of file.
@@ -214,16 +294,19 @@ void TDocumenti::salvaConNome()
                                                                       : QStringLiteral("morvela"));
     });
     if (documento_.endsWith(QLatin1String(".txt"))) dialogo.selectNameFilter(filtroTesto);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
-    salvaIn(dialogo.selectedFiles().front());
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+    ricordaCartellaDialoghi(dialogo.selectedFiles().front());
+    return salvaIn(dialogo.selectedFiles().front());
 }
 
 bool TDocumenti::possoLasciare()
 {
-    if (!finestra_->isWindowModified()) return true;
+    if (!daSalvare()) return true;
+    const QString testo = documento_.isEmpty() ? QStringLiteral("Salvare in un documento i dati inseriti?")
+                                               : QStringLiteral("Salvare le modifiche a «%1»?").arg(nomeDi(documento_));
     QMessageBox domanda(QMessageBox::Question,
                         finestra_->windowTitle().remove(QStringLiteral("[*]")),
-                        QStringLiteral("Salvare le modifiche a «%1»?").arg(nomeDi(documento_)),
+                        testo,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                         finestra_);
     domanda.button(QMessageBox::Save)->setText(QStringLiteral("Salva"));
@@ -232,7 +315,7 @@ bool TDocumenti::possoLasciare()
     domanda.setDefaultButton(QMessageBox::Save);
     domanda.exec();
     // By the button, as a box closed otherwise (Esc, the title bar) has none and cancels.
-    if (domanda.clickedButton() == domanda.button(QMessageBox::Save)) return salvaIn(documento_);
+    if (domanda.clickedButton() == domanda.button(QMessageBox::Save)) return salva();
     return domanda.clickedButton() == domanda.button(QMessageBox::Discard);
 }
 
@@ -280,34 +363,43 @@ void TDocumenti::riempiRecenti()
     menuRecenti_->setEnabled(!elenco.isEmpty());
 }
 
-void TDocumenti::rilasciato(const QString& percorso)
+void TDocumenti::apriOImporta(const QString& percorso, bool chiedi)
 {
-    // A Morvela document opens, and says why when it cannot; a file named as an export, or one
-    // the document reader refuses, is taken for an export and imported into the lists.
+    // A file named as an export goes to the import dialog; any other opens as a document when it
+    // reads whole as one, and goes there, saying why, when a line of it does not. A file the
+    // reader could not read at all, or a document with a line it refuses, says why.
     const QString estensione = QFileInfo(percorso).suffix().toLower();
-    bool documento = estensione == QLatin1String("morvela");
-    if (!documento && estensione != QLatin1String("csv") && estensione != QLatin1String("tsv")) {
-        try {
-            morvela::leggiSorgente(percorso.toStdString(), dataVuota());
-            documento = true;
-        } catch (const morvela::ErroreSorgente&) {
-        }
-    }
-    if (!documento) {
+    if (estensione == QLatin1String("csv") || estensione == QLatin1String("tsv")) {
         importazione_->importaFile(percorso);
-    } else if (possoLasciare()) {
-        apri(percorso);
+        return;
     }
+    morvela::Sorgente sorgente;
+    try {
+        sorgente = leggiDocumento(percorso);
+    } catch (const morvela::ErroreSorgente& errore) {
+        const QString nome = QString::fromStdString(morvela::prefisso(nomeDi(percorso).toStdString(), errore.riga()));
+        if (!errore.riga() || estensione == QLatin1String("morvela"))
+            mostraErrore(finestra_, nome + QString::fromStdString(errore.motivo()));
+        else
+            importazione_->importaFile(percorso, nome + QString::fromStdString(errore.motivo()));
+        return;
+    }
+    if (chiedi && !possoLasciare()) return;
+    riempi_(sorgente.campi);
+    aperto(percorso);
 }
 
 bool TDocumenti::eventFilter(QObject* oggetto, QEvent* evento)
 {
     switch (evento->type()) {
         case QEvent::Close:
-            if (oggetto == finestra_ && !possoLasciare()) {
+            if (oggetto != finestra_) break;
+            if (!possoLasciare()) {
                 evento->ignore();
                 return true;
             }
+            // Saved, or let go: the recovery copy goes with the window.
+            emit nullaDaSalvare();
             break;
         case QEvent::DragEnter:
         case QEvent::DragMove: {
@@ -321,7 +413,7 @@ bool TDocumenti::eventFilter(QObject* oggetto, QEvent* evento)
             const QString percorso = fileTrascinato(rilascio->mimeData());
             if (percorso.isEmpty()) break;
             rilascio->acceptProposedAction();
-            rilasciato(percorso);
+            apriOImporta(percorso, true);
             return true;
         }
         default: break;

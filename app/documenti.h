@@ -1,8 +1,10 @@
 // TDocumenti: the main window's documents. "Apri…" (Ctrl+O), "Salva" (Ctrl+S), "Salva con nome…"
 // (Ctrl+Shift+S) and the last eight documents answer from the context menu of the window's
-// background, of the results box and of the two lists; a document dropped on the window opens
-// too. The title names the open document with Qt's modified marker, and closing the window or
-// opening another document asks to save only when an open or saved document has changed since.
+// background, of the results box and of the two lists, and from the menu bar; a document dropped
+// on the window opens too, and a file that does not read whole as a document goes to the import
+// dialog saying why. The title names the open document with Qt's modified marker; closing the
+// window or opening another document asks to save a changed document, or an untitled window with
+// anything typed, and saving over a file changed on disk since asks first.
 #pragma once
 
 #include <QObject>
@@ -12,8 +14,10 @@
 #include <functional>
 #include <string>
 
+#include "app/improntafile.h"
 #include "calcolo/campi.h"
 #include "calcolo/impostazioni.h"
+#include "documento/sorgente.h"
 
 class QAction;
 class QLineEdit;
@@ -51,6 +55,19 @@ public:
 
     // The open document's path, empty when there is none.
     QString documento() const { return documento_; }
+    // Whether closing would lose something: a document changed since it was opened or saved, or
+    // an untitled window with anything typed in its fields or lists.
+    bool daSalvare() const;
+    // Asks to save what closing would lose; false when the user cancelled.
+    bool possoLasciare();
+    // The user has answered for the fields already (the session's close asked): closing asks no
+    // more until they change.
+    void lasciaSenzaChiedere();
+    // The fields as a document's text. Throws ErroreScrittura for a text a document cannot hold.
+    std::string testo() const;
+    // Fills the fields from a recovery copy; `percorso` is the document they were changes to,
+    // empty for an untitled window. They show as changed. False when the copy does not read.
+    bool recupera(const QString& copia, const QString& percorso);
     // The last documents opened or saved, the latest first.
     static QStringList recenti();
 
@@ -58,15 +75,25 @@ public:
 
 public slots:
     void apriScegliendo();
-    void salva();
-    void salvaConNome();
+    // False when nothing was saved (cancelled or refused).
+    bool salva();
+    bool salvaConNome();
+
+signals:
+    // The fields or the open document changed: what daSalvare answers may have too.
+    void cambiato();
+    // The fields were just saved or opened, or the window closes: nothing is left to save.
+    void nullaDaSalvare();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // Asks to save a changed document; false when the user cancelled.
-    bool possoLasciare();
+    // Reads a file that is to open as a document: a regular file that reads whole, whose first
+    // line, unless it is named as a document, reads as a deposit. Throws ErroreSorgente.
+    morvela::Sorgente leggiDocumento(const QString& percorso) const;
+    // Saving over the open document when another program or window changed it since: asks.
+    bool sostituireCambiato();
     void aperto(const QString& percorso);
     void aggiornaModificato();
     void ricorda(const QString& percorso);
@@ -75,8 +102,9 @@ private:
     void mostraMenu(QWidget* dove, const QPoint& posizione, QMenu* menu);
     std::array<QString, 4> testiCampi() const;
     std::string dataVuota() const;
-    // A file dropped on the window: a document opens, an export goes to the import dialog.
-    void rilasciato(const QString& percorso);
+    // A file dropped or chosen: a document opens, an export or a file that does not read as a
+    // document goes to the import dialog; `chiedi` asks to save the open one first.
+    void apriOImporta(const QString& percorso, bool chiedi);
 
     QWidget* finestra_;
     Controlli campi_;
@@ -94,4 +122,8 @@ private:
     // changed since: comparing the lists themselves would cost their length at every key.
     std::array<QString, 4> salvati_;
     bool listeCambiate_ = false;
+    // The document's file as it was opened or last saved.
+    ImprontaFile impronta_;
+    // Closing asks no more until the fields change (see lasciaSenzaChiedere).
+    bool scartato_ = false;
 };

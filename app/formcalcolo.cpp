@@ -2,14 +2,19 @@
 // locale it follows.
 #include "app/formcalcolo.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 #include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
 #include "app/aperturadettaglio.h"
+#include "app/barramenu.h"
 #include "app/documenti.h"
 #include "app/mostraerrore.h"
+#include "app/recupero.h"
 #include "documento/lettorefile.h"
 #include "localeqt/impostazionilocali.h"
 #include "ui_formcalcolo.h"
@@ -18,9 +23,13 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     : QWidget(parent), ui(std::make_unique<Ui::Formcalcolo>()), impostazioniDelSistema(!impostazioniFisse)
 {
     sostituisciCaratteriMancanti();
-    ui->setupUi(this);
+    // The form is the client area; the menu bar goes above it, so the window grows by its height.
+    auto* area = new QWidget(this);
+    ui->setupUi(area);
+    setWindowTitle(area->windowTitle());
+    setFont(area->font());
+    area->setFixedSize(area->size());
     usaCaratteriScalabili(*this);
-    setFixedSize(size());
     move(203, 17);
     setWindowIcon(QIcon(iconaProgramma()));
     for (QLabel* etichetta : findChildren<QLabel*>()) etichetta->adjustSize();
@@ -52,6 +61,32 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
         [this](const morvela::Campi& campi) { riempiCampi(campi); },
         [this] { return calcolo.impostazioni; });
     aperturaDettaglio->aggiungiAlMenu(documenti->azioni());
+    recupero = new TRecupero(documenti);
+
+    const auto azionePulsante = [this](const QString& testo, QPushButton* pulsante) {
+        auto* azione = new QAction(testo, this);
+        connect(azione, &QAction::triggered, pulsante, &QPushButton::click);
+        return azione;
+    };
+    auto* disposizione = new QVBoxLayout(this);
+    disposizione->setContentsMargins(0, 0, 0, 0);
+    disposizione->setSpacing(0);
+    disposizione->setSizeConstraint(QLayout::SetFixedSize);
+    disposizione->setMenuBar(creaBarraMenu(this,
+                                           {documenti->azioni(),
+                                            azionePulsante(QStringLiteral("Esci"), ui->Besci),
+                                            azionePulsante(QStringLiteral("Calcola"), ui->BitBtn2),
+                                            aperturaDettaglio->azioneDettaglio(),
+                                            azionePulsante(QStringLiteral("Pulisci"), ui->BitBtn1),
+                                            azionePulsante(QStringLiteral("Informazioni su.."), ui->Binforma)}));
+    disposizione->addWidget(area);
+    disposizione->activate();
+    setFixedSize(sizeHint());
+}
+
+void TFormcalcolo::offriRecupero()
+{
+    recupero->offri();
 }
 
 TFormcalcolo::~TFormcalcolo() = default;

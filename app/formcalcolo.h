@@ -12,6 +12,7 @@
 class QLabel;
 class TAperturaDettaglio;
 class TDocumenti;
+class TRecupero;
 class TInforma;
 namespace Ui {
 class Formcalcolo;
@@ -29,6 +30,8 @@ public:
 
     // Opens a document into the fields, or says why it cannot and leaves them.
     void apriDocumento(const QString& percorso);
+    // Offers back the unsaved changes a Morvela that ended without saving left, if any.
+    void offriRecupero();
 
 public slots:
     void bcalcolaClick();
@@ -53,6 +56,7 @@ private:
     TInforma* Informa;
     TAperturaDettaglio* aperturaDettaglio;
     TDocumenti* documenti;
+    TRecupero* recupero;
     morvela::Calcolo calcolo;
     bool impostazioniDelSistema;
 };

@@ -12,10 +12,14 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "app/memo.h"
 #include "app/mostraerrore.h"
+#include "documento/fileregolare.h"
+#include "documento/motivolettura.h"
+#include "fileqt/cartelladialoghi.h"
 #include "importa/importa.h"
 
 namespace {
@@ -82,18 +86,25 @@ void TImportaMovimenti::importaScegliendo()
     const QString percorso =
         QFileDialog::getOpenFileName(finestra_,
                                      QStringLiteral("Importa movimenti"),
-                                     {},
+                                     cartellaDialoghi(),
                                      QStringLiteral("Estratti conto (*.csv *.txt *.tsv);;Tutti i file (*)"));
-    if (!percorso.isEmpty()) importaFile(percorso);
+    if (percorso.isEmpty()) return;
+    ricordaCartellaDialoghi(percorso);
+    importaFile(percorso);
 }
 
-void TImportaMovimenti::importaFile(const QString& percorso)
+void TImportaMovimenti::importaFile(const QString& percorso, const QString& nonDocumento)
 {
-    QFile file(percorso);
     const QString nome = QFileInfo(percorso).fileName();
+    // A FIFO or a device is refused before it is opened: opening one can wait for ever.
+    if (const auto motivo = morvela::motivoNonRegolare(percorso.toStdString())) {
+        mostraErrore(finestra_, nome + QStringLiteral(": ") + QString::fromStdString(*motivo));
+        return;
+    }
+    QFile file(percorso);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        mostraErrore(finestra_,
-                     nome + QStringLiteral(": impossibile leggere il file (") + file.errorString() + QLatin1Char(')'));
+        mostraErrore(finestra_, nome + QStringLiteral(": ") + QString::fromStdString(morvela::motivoDiLettura(errno)));
         return;
     }
     if (file.size() > byteMassimi) {
@@ -101,7 +112,7 @@ void TImportaMovimenti::importaFile(const QString& percorso)
         return;
     }
     const QByteArray byte = file.readAll();
-    importa(byte.toStdString(), TImporta::Origine::File);
+    importa(byte.toStdString(), TImporta::Origine::File, nonDocumento);
 }
 
 void TImportaMovimenti::incolla(const QMimeData* dati)
@@ -116,9 +127,10 @@ void TImportaMovimenti::incolla(const QMimeData* dati)
     importa(testo.toStdString(), TImporta::Origine::Appunti);
 }
 
-void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine)
+void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine, const QString& nonDocumento)
 {
     TImporta dialogo(std::move(byte), impostazioni_(), origine, finestra_);
+    if (!nonDocumento.isEmpty()) dialogo.mostraPercheNonDocumento(nonDocumento);
     dialogo.exec();
     if (dialogo.esito() == TImporta::Esito::Annullato) return;
     TImporta::Righe nuove = dialogo.righe();

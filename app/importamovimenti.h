@@ -28,8 +28,9 @@ public:
 
     QList<QAction*> azioni() const { return {azioneImporta_, azioneIncolla_}; }
 
-    // Opens the dialog on the file, or says why it cannot be read.
-    void importaFile(const QString& percorso);
+    // Opens the dialog on the file, or says why it cannot be read; `nonDocumento` is why a file
+    // given to open as a document came here instead, shown in the dialog.
+    void importaFile(const QString& percorso, const QString& nonDocumento = {});
     // Opens the dialog on copied rows: tab-separated text, or the cells of an HTML table.
     void incolla(const QMimeData* dati);
 
@@ -37,7 +38,7 @@ public slots:
     void importaScegliendo();
 
 private:
-    void importa(std::string byte, TImporta::Origine origine);
+    void importa(std::string byte, TImporta::Origine origine, const QString& nonDocumento = {});
 
     QWidget* finestra_;
     std::array<TMemo*, 2> liste_;

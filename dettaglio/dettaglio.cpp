@@ -19,10 +19,7 @@
 TDettaglio::TDettaglio(QWidget* parent)
     // A window of its own kind rather than a dialog, so that the window manager does not keep it
     // above the main window it explains.
-    : QDialog(parent, Qt::Window),
-      ui(std::make_unique<Ui::Dettaglio>()),
-      modello(new TModelloTratti(this)),
-      cartella(QDir::homePath())
+    : QDialog(parent, Qt::Window), ui(std::make_unique<Ui::Dettaglio>()), modello(new TModelloTratti(this))
 {
     ui->setupUi(this);
     ui->TabellaTratti->setModel(modello);

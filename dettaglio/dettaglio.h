@@ -64,6 +64,4 @@ private:
     std::unique_ptr<Ui::Dettaglio> ui;
     TModelloTratti* modello;
     std::shared_ptr<const morvela::TestiDettaglio> testi;
-    // Where the last file went, so the next dialog opens there.
-    QString cartella;
 };

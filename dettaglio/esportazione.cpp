@@ -9,13 +9,13 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
-#include <cerrno>
 
 #include "dettaglio/dettaglio.h"
-#include "dettaglio/motivisistema.h"
 #include "dettaglio/paginapdf.h"
 #include "dettaglio/separatorecsv.h"
 #include "dettaglio/testohtml.h"
+#include "fileqt/cartelladialoghi.h"
+#include "fileqt/salvataggio.h"
 #include "ui_dettaglio.h"
 
 namespace {
@@ -23,36 +23,6 @@ namespace {
 // Spreadsheets take a CSV without this mark for the system's legacy code page and garble the
 // "×", "÷" and accented letters of the captions.
 constexpr char marcaUtf8[] = "\xEF\xBB\xBF";
-
-// What is wrong with the path itself, if anything: Windows leaves no errno when a folder on it is
-// missing or is a file. Looks up from the file's folder to the first thing that exists.
-QString motivoDelPercorso(const QString& nome)
-{
-    if (QFileInfo(nome).isDir()) return QStringLiteral("il nome è quello di una cartella");
-    QString sopra = QFileInfo(nome).absolutePath();
-    for (bool manca = false;; manca = true) {
-        const QFileInfo cartella(sopra);
-        if (cartella.isDir()) return manca ? QStringLiteral("la cartella non esiste") : QString();
-        if (cartella.exists()) return QStringLiteral("una parte del percorso non è una cartella");
-        if (cartella.absolutePath() == sopra) return QStringLiteral("la cartella non esiste");
-        sopra = cartella.absolutePath();
-    }
-}
-
-// Why a save failed, in Italian: from the system's error code when it left one, else from the
-// path, else from the kind of failure Qt saw.
-QString motivo(const QFileDevice& file, int codice)
-{
-    if (const std::string testo = motivoDiSistema(codice); !testo.empty()) return QString::fromStdString(testo);
-    if (const QString testo = motivoDelPercorso(file.fileName()); !testo.isEmpty()) return testo;
-    switch (file.error()) {
-        case QFileDevice::OpenError: return QStringLiteral("il file non si può aprire");
-        case QFileDevice::ResourceError:
-            return QStringLiteral("mancano risorse del sistema (spazio su disco o memoria)");
-        case QFileDevice::WriteError: return QStringLiteral("la scrittura non è riuscita");
-        default: return QStringLiteral("il sistema ha rifiutato la scrittura");
-    }
-}
 
 }  // namespace
 
@@ -86,7 +56,7 @@ void TDettaglio::chiediESalva(const QString& titolo,
                               const QString& filtro,
                               bool (TDettaglio::*salva)(const QString&))
 {
-    QFileDialog dialogo(this, titolo, QDir(cartella).filePath(nomeFile), filtro);
+    QFileDialog dialogo(this, titolo, QDir(cartellaDialoghi()).filePath(nomeFile), filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed bare takes the extension of the kind chosen, before the dialog asks whether to
     // replace a file; "Tutti i file" keeps the name as typed.
@@ -110,7 +80,7 @@ void TDettaglio::chiediESalva(const QString& titolo,
                 QMessageBox::Yes)
             return;
     }
-    cartella = QFileInfo(percorso).absolutePath();
+    ricordaCartellaDialoghi(percorso);
     (this->*salva)(percorso);
 }
 
@@ -129,22 +99,12 @@ bool TDettaglio::salvaPdf(const QString& percorso)
 
 bool TDettaglio::scrivi(const QString& percorso, const std::function<bool(QIODevice&)>& contenuto)
 {
-    QSaveFile file(percorso);
-    // Each step starts with errno cleared, so the reason given is the failing step's own.
-    const auto passo = [](const auto& fai) {
-        errno = 0;
-        return fai();
-    };
-    if (passo([&] { return file.open(QIODevice::WriteOnly); }) && passo([&] { return contenuto(file); }) &&
-        passo([&] { return file.commit(); }))
-        return true;
-    const QString perche = file.error() == QFileDevice::NoError
-                               ? QStringLiteral("il documento non si è potuto comporre")
-                               : motivo(file, errno);
+    const std::optional<QString> perche = salvaFile(percorso, contenuto);
+    if (!perche) return true;
     QMessageBox::critical(this,
                           windowTitle(),
                           QStringLiteral("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
                                          "si può salvarlo altrove.")
-                              .arg(QDir::toNativeSeparators(percorso), perche));
+                              .arg(QDir::toNativeSeparators(percorso), *perche));
     return false;
 }

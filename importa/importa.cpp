@@ -72,6 +72,14 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine
     rileggi();
 }
 
+void TImporta::mostraPercheNonDocumento(const QString& motivo)
+{
+    ui->motivoDocumento->setText(QStringLiteral("Il file non si apre come documento di Morvela (%1): "
+                                                "se è un estratto conto, se ne possono importare i movimenti.")
+                                     .arg(motivo));
+    ui->motivoDocumento->setVisible(true);
+}
+
 TImporta::~TImporta() = default;
 
 void TImporta::collega()

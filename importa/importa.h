@@ -39,6 +39,10 @@ public:
              QWidget* parent = nullptr);
     ~TImporta() override;
 
+    // Says above the preview why the file did not open as a document (the reader's "conti.txt:3:
+    // ..."), for a file given to open that came here instead.
+    void mostraPercheNonDocumento(const QString& motivo);
+
     Esito esito() const { return esito_; }
     Righe righe() const;
 

@@ -46,5 +46,9 @@ sessione='
     kill "$programma" 2>/dev/null || true
     exit "$esito"
 '
-LANG=it_IT.UTF-8 LC_ALL= xvfb-run -a dbus-run-session -- bash -c "$sessione" _ \
+# The program's data (the recovery copy of what the checks type, left when it is ended) goes to a
+# folder of this run's own, so no run offers the last one's.
+dati="$(mktemp -d)"
+trap 'rm -rf "$dati"' EXIT
+XDG_DATA_HOME="$dati" LANG=it_IT.UTF-8 LC_ALL= xvfb-run -a dbus-run-session -- bash -c "$sessione" _ \
     "$programma" "$radice/scripts/accessibilita.py" 2>/dev/null

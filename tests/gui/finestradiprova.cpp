@@ -2,9 +2,13 @@
 #include "tests/gui/finestradiprova.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+
+#include "app/recupero.h"
 
 QStringList TFinestraDiProva::etichette() const
 {
@@ -28,11 +32,14 @@ void TFinestraDiProva::initTestCase()
     // place for every test running at once.
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioniSalvate.path());
+    // Recovery copies in a folder of the test's own, never the user's nor another test's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(impostazioniSalvate.filePath(QStringLiteral("dati"))));
 }
 
 void TFinestraDiProva::init()
 {
     QSettings().clear();
+    QDir(TRecupero::cartella()).removeRecursively();
     finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
     finestra->show();
     finestra->activateWindow();

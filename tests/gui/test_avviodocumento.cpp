@@ -17,6 +17,8 @@ int main()
     // (on Windows, the registry).
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella.path());
+    // Recovery copies too, so none left by a program killed elsewhere is offered here.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(cartella.path()));
     const QString percorso = cartella.filePath(QStringLiteral("conti.morvela"));
     QFile file(percorso);
     if (!file.open(QIODevice::WriteOnly) || file.write("01/01/2020;1000\n01/06/2020;-50\n31/12/2024;1200\n") < 0)

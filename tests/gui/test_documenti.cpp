@@ -3,21 +3,40 @@
 // a dropped file.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/documenti.h"
+#include "app/importamovimenti.h"
+#include "app/recupero.h"
+#include "importa/importa.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/gui/limitedimensione.h"
+#endif
 
 namespace {
 
@@ -42,6 +61,23 @@ std::function<void(QWidget*)> premi(const QString& testo)
             for (QAbstractButton* pulsante : scatola->buttons())
                 if (pulsante->text() == testo) pulsante->click();
     };
+}
+
+// Drops the file on the widget, as a file manager does.
+void lasciaCadere(QWidget* bersaglio, const QString& file)
+{
+    QMimeData dati;
+    dati.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bersaglio, &entra);
+    QDropEvent lascia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bersaglio, &lascia);
+}
+
+// The recovery copies now in their folder.
+QStringList copie()
+{
+    return QDir(TRecupero::cartella()).entryList({QStringLiteral("*.morvela")}, QDir::Files);
 }
 
 }  // namespace
@@ -254,14 +290,14 @@ private slots:
 
     void chiudereChiedeDiSalvareSoloSeServe()
     {
-        // Fields typed with no document, and an unchanged document, close without a question.
-        riempiFinestra();
+        // An empty window, and an unchanged document, close without a question.
         {
             TChiudiModale chiudi;
             QVERIFY(finestra->close());
             QVERIFY(chiudi.visti.isEmpty());
         }
         finestra->show();
+        riempiFinestra();
         QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
         {
             TChiudiModale chiudi;
@@ -398,6 +434,358 @@ private slots:
         QCOMPARE(documenti()->documento(), percorso("conti.morvela"));
         QCOMPARE(righe("Mdata"), QStringList({"01/06/2021", "01/06/2022", "01/06/2023"}));
         QVERIFY(listaPrima.isEmpty());
+    }
+
+    void unaFinestraSenzaNomeNonPerdeIDati_data()
+    {
+        QTest::addColumn<QString>("come");
+        QTest::addColumn<QString>("riempito");
+        QTest::newRow("Esci, un importo") << "esci"
+                                          << "importo";
+        QTest::newRow("chiusura della finestra, una data") << "chiudi"
+                                                           << "data";
+        QTest::newRow("Apri, una lista") << "apri"
+                                         << "lista";
+        QTest::newRow("documento recente, un importo") << "recente"
+                                                       << "importo";
+        QTest::newRow("file lasciato cadere, una lista") << "lascia"
+                                                         << "lista";
+    }
+    void unaFinestraSenzaNomeNonPerdeIDati()
+    {
+        QFETCH(QString, come);
+        QFETCH(QString, riempito);
+        const QString altro = percorso("altro.morvela");
+        scriviFile(altro, "01/01/2020;5\n01/01/2021;6\n");
+        QSettings().setValue("documenti/recenti", QStringList{altro});
+        finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+        finestra->show();
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+        if (riempito == "importo") edit("Einiziale")->setText(QStringLiteral("5"));
+        if (riempito == "data") data("Edataf")->impostaTesto(QStringLiteral("01/01/2025"));
+        if (riempito == "lista") memo("Mdata")->setPlainText(QStringLiteral("01/01/2024"));
+        const QStringList prima = campi();
+        TChiudiModale chiudi(premi(QStringLiteral("Annulla")));
+        if (come == "esci") w<QPushButton>("Besci")->click();
+        if (come == "chiudi") finestra->close();
+        if (come == "apri") QTest::keyClick(finestra.get(), Qt::Key_O, Qt::ControlModifier);
+        if (come == "recente") documenti()->azioni().back()->menu()->actions().front()->trigger();
+        if (come == "lascia") lasciaCadere(finestra.get(), altro);
+        QCOMPARE(chiudi.testi(), QStringList{"Salvare in un documento i dati inseriti?"});
+        QCOMPARE(chiudi.visti.size(), 1);
+        QVERIFY(finestra->isVisible());
+        QCOMPARE(campi(), prima);
+        QCOMPARE(documenti()->documento(), QString());
+    }
+
+    void unFileCambiatoSulDiscoNonSiSovrascriveSenzaChiedere_data()
+    {
+        QTest::addColumn<bool>("altraFinestra");
+        QTest::newRow("un altro programma") << false;
+        QTest::newRow("un'altra finestra sullo stesso documento") << true;
+    }
+    void unFileCambiatoSulDiscoNonSiSovrascriveSenzaChiedere()
+    {
+        QFETCH(bool, altraFinestra);
+        riempiFinestra();
+        const QString file = percorso("conti.morvela");
+        QVERIFY(documenti()->salvaIn(file));
+        // Apart by more than the file times' resolution.
+        QTest::qWait(30);
+        if (altraFinestra) {
+            TFormcalcolo altra(impostazioniItaliane());
+            auto* loro = altra.findChild<TDocumenti*>();
+            QVERIFY(loro->apri(file));
+            altra.findChild<QLineEdit*>("Efinale")->setText(QStringLiteral("999"));
+            QVERIFY(loro->salva());
+        } else {
+            scriviFile(file, "01/01/2020;7\n01/01/2021;8\n");
+        }
+        const QByteArray loro = contenuto(file);
+        edit("Efinale")->setText(QStringLiteral("1300"));
+        {
+            TChiudiModale chiudi(premi(QStringLiteral("Annulla")));
+            QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(chiudi.visti.size(), 1);
+            QVERIFY2(chiudi.testi().front().contains(QStringLiteral("è stato cambiato sul disco")),
+                     qPrintable(chiudi.testi().front()));
+        }
+        QCOMPARE(contenuto(file), loro);
+        QVERIFY(finestra->isWindowModified());
+        // Offscreen, the window is not active again by itself once the box is gone.
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+        {
+            TChiudiModale chiudi(premi(QStringLiteral("Sostituisci")));
+            QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(chiudi.visti.size(), 1);
+        }
+        QVERIFY(contenuto(file).contains("1300"));
+        // The file is this window's own again: the next save asks nothing.
+        edit("Efinale")->setText(QStringLiteral("1400"));
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+        TChiudiModale chiudi;
+        QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(chiudi.visti.isEmpty());
+        QVERIFY(contenuto(file).contains("1400"));
+    }
+
+    void unFileCheNonSiLeggeComeDocumentoVaAllImportazione_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<bool>("sceltoConApri");
+        QTest::addColumn<QString>("motivo");
+        const QByteArray esportazione = "Data;Importo\n02/01/2024;-50\n03/01/2024;20\n";
+        QTest::newRow("estratto conto lasciato cadere")
+            << esportazione << false << ":1: la riga non è un versamento nella forma data;importo";
+        QTest::newRow("estratto conto scelto con Apri")
+            << esportazione << true << ":1: la riga non è un versamento nella forma data;importo";
+        QTest::newRow("documento con una riga rifiutata lasciato cadere")
+            << QByteArray("01/01/2020;1000\n01/01/2021;5;7\n") << false << ":2: ";
+    }
+    void unFileCheNonSiLeggeComeDocumentoVaAllImportazione()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(bool, sceltoConApri);
+        QFETCH(QString, motivo);
+        const QString file = percorso("estratto.txt");
+        scriviFile(file, testo);
+        QString avviso;
+        bool importazione = false;
+        {
+            TChiudiModale chiudi([&](QWidget* modale) {
+                if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
+                    dialogo->selectFile(file);
+                } else if (auto* importa = qobject_cast<TImporta*>(modale)) {
+                    importazione = true;
+                    auto* etichetta = importa->findChild<QLabel*>(QStringLiteral("motivoDocumento"));
+                    if (etichetta && etichetta->isVisibleTo(importa)) avviso = etichetta->text();
+                    importa->reject();
+                }
+            });
+            if (sceltoConApri)
+                QTest::keyClick(finestra.get(), Qt::Key_O, Qt::ControlModifier);
+            else
+                lasciaCadere(memo("Mdata")->viewport(), file);
+        }
+        QVERIFY(importazione);
+        QVERIFY2(avviso.contains(QFileInfo(file).fileName() + motivo), qPrintable(avviso));
+        QCOMPARE(documenti()->documento(), QString());
+        QCOMPARE(finestra->windowTitle(), QStringLiteral("Morvela"));
+        // Ctrl+S asks for a name rather than writing over the file.
+        riempiFinestra();
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra.get()));
+        QString titolo;
+        {
+            TChiudiModale chiudi([&](QWidget* modale) {
+                titolo = modale->windowTitle();
+                if (auto* dialogo = qobject_cast<QDialog*>(modale)) dialogo->reject();
+            });
+            QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(titolo, QStringLiteral("Salva con nome"));
+        QCOMPARE(contenuto(file), testo);
+    }
+
+#ifdef Q_OS_UNIX
+    void unFileNonRegolareSiRifiutaSenzaAspettare_data()
+    {
+        QTest::addColumn<QString>("cosa");
+        QTest::addColumn<QString>("come");
+        QTest::addColumn<QString>("motivo");
+        const QString fifo = QStringLiteral("è una pipe (FIFO), non un file da leggere");
+        QTest::newRow("FIFO aperta") << "fifo"
+                                     << "apri" << fifo;
+        QTest::newRow("FIFO lasciata cadere") << "fifo"
+                                              << "lascia" << fifo;
+        QTest::newRow("FIFO scelta con Apri") << "fifo"
+                                              << "scegli" << fifo;
+        QTest::newRow("FIFO importata") << "fifo"
+                                        << "importa" << fifo;
+        QTest::newRow("dispositivo aperto") << "/dev/zero"
+                                            << "apri" << QStringLiteral("è un dispositivo, non un file da leggere");
+        QTest::newRow("dispositivo importato")
+            << "/dev/zero"
+            << "importa" << QStringLiteral("è un dispositivo, non un file da leggere");
+        QTest::newRow("cartella lasciata cadere") << "cartella"
+                                                  << "lascia" << QStringLiteral("è una cartella");
+    }
+    void unFileNonRegolareSiRifiutaSenzaAspettare()
+    {
+        QFETCH(QString, cosa);
+        QFETCH(QString, come);
+        QFETCH(QString, motivo);
+        QString file = cosa;
+        if (cosa == "fifo") {
+            file = percorso("tubo.txt");
+            QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else if (cosa == "cartella") {
+            file = percorso("cartella.txt");
+            QVERIFY(QDir().mkdir(file));
+        }
+        // A reader stuck waiting for a writer is let go after a few seconds, so the test fails
+        // rather than hang.
+        std::atomic<bool> finito = false;
+        std::atomic<bool> sbloccato = false;
+        std::thread guardia([&] {
+            for (int i = 0; i < 100 && !finito; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (finito || cosa != "fifo") return;
+            sbloccato = true;
+            const int scrittore = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_NONBLOCK);
+            if (scrittore >= 0) ::close(scrittore);
+        });
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) dialogo->selectFile(file);
+        });
+        if (come == "apri") documenti()->apri(file);
+        if (come == "lascia") lasciaCadere(finestra.get(), file);
+        if (come == "scegli") QTest::keyClick(finestra.get(), Qt::Key_O, Qt::ControlModifier);
+        if (come == "importa") finestra->findChild<TImportaMovimenti*>()->importaFile(file);
+        finito = true;
+        guardia.join();
+        QVERIFY2(!sbloccato, "la lettura ha aspettato uno scrittore");
+        QCOMPARE(chiudi.testi(), QStringList{QFileInfo(file).fileName() + ": " + motivo + "."});
+        QCOMPARE(documenti()->documento(), QString());
+    }
+
+#endif
+
+    void unSalvataggioFallitoDiceIlMotivoInItaliano_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("cartella assente") << "manca/conti.morvela"
+                                          << "la cartella non esiste";
+        QTest::newRow("nome di una cartella") << "cartella"
+                                              << "il nome è quello di una cartella";
+        QTest::newRow("dentro un file") << "file/conti.morvela"
+                                        << "una parte del percorso non è una cartella";
+#ifdef Q_OS_UNIX
+        // A write the system stops midway, as a full disk does: here the limit on a file's size.
+        QTest::newRow("scrittura fermata a metà") << "limite.morvela"
+                                                  << "il file è troppo grande per quel disco";
+#endif
+    }
+    void unSalvataggioFallitoDiceIlMotivoInItaliano()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, motivo);
+        QTemporaryDir dove;
+        QVERIFY(QDir(dove.path()).mkdir("cartella"));
+        scriviFile(dove.filePath("file"), "x");
+        riempiFinestra();
+        QStringList lunga;
+        for (int i = 0; i < 1000; ++i) lunga << QString::number(i);
+        memo("Mmovimento")->setPlainText(lunga.join('\n'));
+        const QString file = dove.filePath(nome);
+        TChiudiModale chiudi;
+        {
+#ifdef Q_OS_UNIX
+            LimiteDimensione limite(nome == "limite.morvela" ? 512 : RLIM_INFINITY);
+#endif
+            QVERIFY(!documenti()->salvaIn(file));
+        }
+        QCOMPARE(chiudi.testi(),
+                 QStringList{QFileInfo(file).fileName() + ": impossibile salvare il documento: " + motivo + "."});
+    }
+
+    void unaCopiaLasciataSiOffreAllAvvio_data()
+    {
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("risposta");
+        QTest::newRow("senza nome, recuperata") << ""
+                                                << "Recupera";
+        QTest::newRow("di un documento, recuperata") << "conti.morvela"
+                                                     << "Recupera";
+        QTest::newRow("di un documento, scartata") << "conti.morvela"
+                                                   << "Scarta";
+    }
+    void unaCopiaLasciataSiOffreAllAvvio()
+    {
+        QFETCH(QString, documento);
+        QFETCH(QString, risposta);
+        const QString file = documento.isEmpty() ? QString() : percorso(documento);
+        if (!file.isEmpty()) scriviFile(file, "01/01/2020;5\n01/01/2021;6\n");
+        // As a Morvela killed while it had changes leaves them: no running one holds the lock.
+        QVERIFY(QDir().mkpath(TRecupero::cartella()));
+        const QString lasciata = QDir(TRecupero::cartella()).filePath("12345-1");
+        scriviFile(lasciata + ".morvela", "01/02/2020;1000\n01/06/2021;100\n31/12/2024;1200\n");
+        scriviFile(lasciata + ".percorso", file.toUtf8());
+        {
+            TChiudiModale chiudi(premi(risposta));
+            finestra->offriRecupero();
+            QCOMPARE(chiudi.visti.size(), 1);
+            const QString di = file.isEmpty() ? QStringLiteral("di una finestra senza nome")
+                                              : "del documento «" + QFileInfo(file).fileName() + "»";
+            QVERIFY2(
+                chiudi.testi().front().startsWith("Morvela si è chiuso senza salvare i dati " + di + ", come erano il"),
+                qPrintable(chiudi.testi().front()));
+        }
+        QVERIFY(!QFile::exists(lasciata + ".morvela"));
+        if (risposta == "Recupera") {
+            QCOMPARE(campi(), (QStringList{"1000", "01/02/2020", "1200", "31/12/2024", "100", "01/06/2021"}));
+            QCOMPARE(documenti()->documento(), file);
+            QVERIFY(documenti()->daSalvare());
+            QCOMPARE(finestra->isWindowModified(), !file.isEmpty());
+            // Kept now as this window's own copy, which no other start offers.
+            QCOMPARE(copie().size(), 1);
+        } else {
+            QCOMPARE(documenti()->documento(), QString());
+            QVERIFY(copie().isEmpty());
+        }
+        TChiudiModale chiudi;
+        finestra->offriRecupero();
+        QVERIFY(chiudi.visti.isEmpty());
+        if (!file.isEmpty()) QCOMPARE(contenuto(file), QByteArray("01/01/2020;5\n01/01/2021;6\n"));
+    }
+
+    void laCopiaSegueIDatiNonSalvati()
+    {
+        edit("Einiziale")->setText(QStringLiteral("5"));
+        QTRY_COMPARE_WITH_TIMEOUT(copie().size(), 1, 4 * TRecupero::ritardoMs);
+        // Another window does not take the copy of one still open.
+        {
+            TFormcalcolo altra(impostazioniItaliane());
+            TChiudiModale chiudi;
+            altra.offriRecupero();
+            QVERIFY(chiudi.visti.isEmpty());
+        }
+        QCOMPARE(copie().size(), 1);
+        // Saved, it is gone at once; changed again, it comes back; closed without saving, gone.
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        QVERIFY(copie().isEmpty());
+        edit("Einiziale")->setText(QStringLiteral("6"));
+        QTRY_COMPARE_WITH_TIMEOUT(copie().size(), 1, 4 * TRecupero::ritardoMs);
+        TChiudiModale chiudi(premi(QStringLiteral("Non salvare")));
+        QVERIFY(finestra->close());
+        QVERIFY(copie().isEmpty());
+    }
+
+    void iDialoghiPartonoDaiDocumentiPoiDallUltimaCartella()
+    {
+        const QString documentiDelSistema = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString primaVolta = QFileInfo(documentiDelSistema).isDir() ? documentiDelSistema : QDir::homePath();
+        scriviFile(percorso("scelto.morvela"), "01/01/2020;5\n01/01/2021;6\n");
+        QStringList cartelle;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            auto* dialogo = qobject_cast<QFileDialog*>(modale);
+            if (!dialogo) return;
+            cartelle << QDir::cleanPath(dialogo->directory().absolutePath());
+            if (cartelle.size() == 1)
+                dialogo->selectFile(percorso("scelto.morvela"));
+            else
+                dialogo->reject();
+        });
+        documenti()->apriScegliendo();
+        QCOMPARE(documenti()->documento(), percorso("scelto.morvela"));
+        finestra->findChild<TImportaMovimenti*>()->importaScegliendo();
+        // A new window starts where the last one was left.
+        finestra = std::make_unique<TFormcalcolo>(impostazioniItaliane());
+        documenti()->salvaConNome();
+        QCOMPARE(cartelle, (QStringList{QDir::cleanPath(primaVolta), cartella.path(), cartella.path()}));
     }
 };
 

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +22,10 @@
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
 #include "tests/gui/chiudimodale.h"
+
+#ifdef Q_OS_UNIX
+#include "tests/gui/limitedimensione.h"
+#endif
 
 class TestEsportazione : public QObject {
     Q_OBJECT
@@ -58,7 +64,12 @@ class TestEsportazione : public QObject {
     }
 
 private slots:
-    void initTestCase() { caricaTraduzioniQt(*QCoreApplication::instance()); }
+    void initTestCase()
+    {
+        caricaTraduzioniQt(*QCoreApplication::instance());
+        // The dialogs remember their folder in the settings: the test's own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
     void init()
     {
@@ -140,6 +151,14 @@ private slots:
             << true << "cartella" << QString::fromUtf8("il nome è quello di una cartella");
         QTest::newRow("dentro un file") << false << "file/dettaglio.csv"
                                         << "una parte del percorso non è una cartella";
+#ifdef Q_OS_UNIX
+        // Stopped midway, as on a full disk: the cut file must not take the name, whether the
+        // write fails while the file is composed or only when it is flushed at the end.
+        QTest::newRow("PDF fermato a metà") << true << "limite.pdf"
+                                            << "il file è troppo grande per quel disco";
+        QTest::newRow("CSV fermato alla fine") << false << "limite.csv"
+                                               << "il file è troppo grande per quel disco";
+#endif
     }
 
     void motivoDelFallimentoInItaliano()
@@ -154,7 +173,13 @@ private slots:
         file.close();
         const QString percorso = cartella.filePath(nome);
         TChiudiModale chiudi;
-        QVERIFY(!(pdf ? finestra->salvaPdf(percorso) : finestra->salvaCsv(percorso)));
+        {
+#ifdef Q_OS_UNIX
+            LimiteDimensione limite(nome.startsWith("limite") ? 256 : RLIM_INFINITY);
+#endif
+            QVERIFY(!(pdf ? finestra->salvaPdf(percorso) : finestra->salvaCsv(percorso)));
+        }
+        QVERIFY(!QFile::exists(percorso) || QFileInfo(percorso).isDir());
         QCOMPARE(chiudi.testi(),
                  QStringList{QString::fromUtf8("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
                                                "si può salvarlo altrove.")

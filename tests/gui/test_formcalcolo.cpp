@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -31,6 +33,23 @@ const QString erroreAnno = QStringLiteral("Invalid input value.  Use escape key 
 
 class TestFormcalcolo : public TFinestraDiProva {
     Q_OBJECT
+
+    QMenuBar* barra() const { return w<QMenuBar>("barraMenu"); }
+
+    // A menu's entries as it shows them: text, a tab and the shortcut; "-" for a separator.
+    static QStringList voci(const QMenu* menu)
+    {
+        QStringList testi;
+        for (const QAction* azione : menu->actions()) {
+            if (azione->isSeparator())
+                testi << QStringLiteral("-");
+            else
+                testi << azione->text() + (azione->shortcut().isEmpty()
+                                               ? QString()
+                                               : QLatin1Char('\t') + azione->shortcut().toString());
+        }
+        return testi;
+    }
 
     void scrivi(const QString& nome, const QString& testo) const
     {
@@ -734,7 +753,12 @@ private slots:
 
     void finestraFissa()
     {
-        QCOMPARE(finestra->size(), QSize(536, 528));
+        // The client area keeps its size; the menu bar above it makes the window taller.
+        QWidget* area = w("Panel1")->parentWidget();
+        QCOMPARE(area->geometry(), QRect(0, barra()->height(), 536, 528));
+        QVERIFY(barra()->height() > 0);
+        QCOMPARE(barra()->geometry(), QRect(0, 0, 536, barra()->height()));
+        QCOMPARE(finestra->size(), QSize(536, 528 + barra()->height()));
         QCOMPARE(finestra->minimumSize(), finestra->maximumSize());
         QCOMPARE(finestra->pos(), QPoint(203, 17));
         QCOMPARE(finestra->windowTitle(), QStringLiteral("Morvela"));
@@ -745,6 +769,74 @@ private slots:
         QCOMPARE(memo("Mdata")->allineamento(), Qt::AlignHCenter);
         QCOMPARE(memo("Mdata")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(memo("Mdata")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void barraDeiMenu_data()
+    {
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<QStringList>("attese");
+        QTest::newRow("File") << "&File"
+                              << QStringList{"Apri…\tCtrl+O",
+                                             "Documenti recenti",
+                                             "-",
+                                             "Salva\tCtrl+S",
+                                             "Salva con nome…\tCtrl+Shift+S",
+                                             "-",
+                                             "Importa movimenti…\tCtrl+I",
+                                             "Incolla movimenti\tCtrl+Shift+V",
+                                             "-",
+                                             "Esci"};
+        QTest::newRow("Calcolo") << "&Calcolo"
+                                 << QStringList{"Calcola", "Dettaglio del calcolo…\tCtrl+D", "-", "Pulisci"};
+        QTest::newRow("?") << "&?" << QStringList{"Informazioni su.."};
+    }
+    void barraDeiMenu()
+    {
+        QFETCH(QString, titolo);
+        QFETCH(QStringList, attese);
+        QMenu* trovato = nullptr;
+        for (QAction* menu : barra()->actions())
+            if (menu->text() == titolo) trovato = menu->menu();
+        QVERIFY2(trovato, qPrintable(titolo));
+        QCOMPARE(voci(trovato), attese);
+        // The window's own actions, not copies: a shortcut answers once, and a change of one
+        // (the recent documents, an action disabled) shows in every menu.
+        const QList<QAction*> dellaFinestra = finestra->actions();
+        for (QAction* azione : trovato->actions())
+            if (!azione->shortcut().isEmpty()) QVERIFY2(dellaFinestra.contains(azione), qPrintable(azione->text()));
+    }
+
+    // No menu takes an Alt key that a button or a label of the window answers.
+    void mnemoniciDistinti()
+    {
+        QStringList dellaFinestra;
+        for (QAbstractButton* pulsante : finestra->findChildren<QAbstractButton*>())
+            dellaFinestra << QKeySequence::mnemonic(pulsante->text()).toString();
+        for (QLabel* etichetta : finestra->findChildren<QLabel*>())
+            if (etichetta->buddy()) dellaFinestra << QKeySequence::mnemonic(etichetta->text()).toString();
+        dellaFinestra.removeAll(QString());
+        for (QAction* menu : barra()->actions()) {
+            const QString tasto = QKeySequence::mnemonic(menu->text()).toString();
+            QVERIFY2(!dellaFinestra.contains(tasto), qPrintable(tasto));
+        }
+    }
+
+    void leVociDelMenuPremonoIPulsanti()
+    {
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        QAction* calcola = nullptr;
+        QAction* pulisci = nullptr;
+        for (QAction* menu : barra()->actions())
+            for (QAction* azione : menu->menu()->actions()) {
+                if (azione->text() == "Calcola") calcola = azione;
+                if (azione->text() == "Pulisci") pulisci = azione;
+            }
+        QVERIFY(calcola && pulisci);
+        calcola->trigger();
+        QVERIFY(!etichette().front().isEmpty());
+        pulisci->trigger();
+        QCOMPARE(edit("Einiziale")->text(), QString());
+        QCOMPARE(etichette(), QStringList({"", "", ""}));
     }
 
     void didascalie_data()

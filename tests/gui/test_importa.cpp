@@ -253,8 +253,7 @@ private slots:
         importazione()->importaFile(cartella.filePath(QStringLiteral("assente.csv")));
         QCOMPARE(chiudi.testi().size(), 2);
         QCOMPARE(chiudi.testi()[0], QStringLiteral("Negli appunti non ci sono righe da incollare."));
-        QVERIFY2(chiudi.testi()[1].startsWith(QStringLiteral("assente.csv: impossibile leggere il file (")),
-                 qPrintable(chiudi.testi()[1]));
+        QCOMPARE(chiudi.testi()[1], QStringLiteral("assente.csv: il file non esiste."));
         QCOMPARE(chiudi.visti.size(), 2);
     }
 
@@ -290,6 +289,10 @@ private slots:
         TChiudiModale chiudi([&](QWidget* modale) {
             titoli << modale->windowTitle();
             if (qobject_cast<TImporta*>(modale)) controllo<QPushButton>(modale, "annulla")->click();
+            // The list typed in this untitled window is let go for the document.
+            if (auto* domanda = qobject_cast<QMessageBox*>(modale))
+                for (QAbstractButton* pulsante : domanda->buttons())
+                    if (pulsante->text() == QStringLiteral("Non salvare")) pulsante->click();
         });
         QApplication::sendEvent(bersaglio, &lascia);
         if (importa) {
@@ -297,7 +300,7 @@ private slots:
             QCOMPARE(righe("Mdata"), QStringList{"01/01/2023"});
             QVERIFY(finestra->findChild<TDocumenti*>()->documento().isEmpty());
         } else {
-            QCOMPARE(titoli, QStringList{});
+            QCOMPARE(titoli, QStringList{"Morvela"});
             QCOMPARE(finestra->findChild<TDocumenti*>()->documento(), percorso);
             QCOMPARE(righe("Mdata"), QStringList{"01/06/2021"});
         }
