@@ -90,7 +90,7 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
                           "Il guadagno in percentuale del capitale medio, il capitale pesato per i giorni in cui è "
                           "rimasto investito.",
                           "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + segnato(d.rendimentoCumulato),
-                          d.periodo == d.rendimentoCumulato
+                          d.periodoMostrato
                               ? ""
                               : "Mostrato solo per periodi più brevi di " + std::to_string(giorniPeriodoNonMostrato) +
                                     " giorni: vedi il rendimento cumulato."};
