@@ -71,11 +71,11 @@ windows:
 
 # The tests of the Windows build run under Wine, in a prefix of their own in $(WINDOWS_BUILD)/wine:
 # the build runs each GoogleTest program once to list its tests. The installer goes in first. A
-# Wine server starting up can, rarely, refuse a program at that moment: a test that fails is run
-# once more, and only a second failure counts.
+# Wine server starting up can, rarely, refuse a program at that moment: windows/wine.sh starts
+# such a program once more, and a test that fails counts at once.
 windows-test: windows
 	bash windows/prova-installatore.sh $(WINDOWS_BUILD) $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(WINDOWS_BUILD)/CMakeCache.txt)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZER_BUILD) build-fuzz $(WINDOWS_BUILD)

@@ -73,12 +73,11 @@ morvela::Tratti TAperturaDettaglio::trattiDaAnnotare() const
 void TAperturaDettaglio::calcolato(morvela::Risultato risultato, morvela::Campi campi)
 {
     ultimeImpostazioni_ = calcolo_.impostazioni;
-    avvertenze_.clear();
     if (trattiDaAnnotare() == morvela::Tratti::Ignora) {
-        ultimiCampi_ = std::move(campi);
+        // The warnings need no stretches: a run without them has its warnings at no cost.
+        avvertenze_ = testoAvvertenze(morvela::avvertenzeDi(campi, risultato, ultimeImpostazioni_));
         return;
     }
-    ultimiCampi_.reset();
     const morvela::Dettaglio dettaglio = morvela::dettaglioDi(std::move(risultato), campi, ultimeImpostazioni_);
     avvertenze_ = testoAvvertenze(dettaglio.avvertenze);
     const bool primaVolta = !dettaglio_;
@@ -96,24 +95,12 @@ void TAperturaDettaglio::calcolato(morvela::Risultato risultato, morvela::Campi 
 
 void TAperturaDettaglio::pulito()
 {
-    ultimiCampi_.reset();
     avvertenze_.clear();
     if (dettaglio_) dettaglio_->close();
 }
 
-QString TAperturaDettaglio::suggerimento()
+QString TAperturaDettaglio::suggerimento() const
 {
-    if (ultimiCampi_) {
-        try {
-            avvertenze_ = testoAvvertenze(
-                morvela::calcolaDettaglio(std::move(*ultimiCampi_), ultimeImpostazioni_, calcolo_.annoCorrente)
-                    .avvertenze);
-        } catch (const std::exception&) {
-            // These fields went through Calcola; only a new year on the clock could refuse them
-            // now, and a tooltip is no place for that error.
-        }
-        ultimiCampi_.reset();
-    }
     if (avvertenze_.isEmpty()) return QString::fromUtf8(comeAprire);
     return QString::fromUtf8(comeAprire) + QStringLiteral("\n\nAvvertenze dell'ultimo calcolo:") + avvertenze_;
 }

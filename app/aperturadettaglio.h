@@ -12,7 +12,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "calcolo/calcolo.h"
 #include "calcolo/campi.h"
@@ -46,8 +45,7 @@ public:
     morvela::Tratti trattiDaAnnotare() const;
 
     // After each Calcola that went through: what it returned and the fields it read. An open
-    // breakdown, or one asked for, shows it; otherwise nothing is computed until the tooltip's
-    // warnings are asked for.
+    // breakdown, or one asked for, shows it; the tooltip's warnings are taken from it either way.
     void calcolato(morvela::Risultato risultato, morvela::Campi campi);
 
     // After Pulisci: the breakdown closes and the tooltip forgets the warnings.
@@ -60,7 +58,7 @@ public:
     void aggiungiAlMenu(const QList<QAction*>& azioni);
 
     // The results' tooltip: how to open the breakdown, then the last calculation's warnings.
-    QString suggerimento();
+    QString suggerimento() const;
 
 public slots:
     // Runs Calcola as its button does and opens the breakdown of its result; when the fields do not
@@ -88,9 +86,7 @@ private:
     TDettaglio* dettaglio_ = nullptr;
     bool daAprire_ = false;
 
-    // The last successful Calcola's fields and settings until its warnings are first asked for,
-    // then the warnings' text.
-    std::optional<morvela::Campi> ultimiCampi_;
+    // The last successful Calcola's settings and the text of its warnings.
     morvela::Impostazioni ultimeImpostazioni_;
     QString avvertenze_;
 };

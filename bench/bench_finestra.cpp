@@ -126,6 +126,23 @@ void BM_ApriDettaglio(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Calcola while the breakdown stays open: the window refills it with every run. Its time beside
+// BM_CalcolaFinestra's is what the open breakdown adds to each Calcola.
+void BM_CalcolaDettaglioAperto(benchmark::State& state)
+{
+    FinestraPiena piena(static_cast<int>(state.range(0)));
+    if (!calcolabile(piena.campi(), state)) return;
+    for (QAction* azione : piena.finestra.actions())
+        if (azione->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) azione->trigger();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        piena.finestra.bcalcolaClick();
+        QApplication::processEvents();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // Reading the two lists alone, the part of the window's Calcola that grows with them.
 void BM_LeggiRighe(benchmark::State& state)
 {
@@ -231,6 +248,7 @@ constexpr auto ms = benchmark::kMillisecond;
 BENCHMARK(BM_CalcolaNucleo)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_CalcolaFinestra)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_ApriDettaglio)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
+BENCHMARK(BM_CalcolaDettaglioAperto)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_LeggiRighe)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_IncollaRighe)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms)->Complexity(benchmark::oN);
 BENCHMARK(BM_Inserisci)->RangeMultiplier(10)->Range(1000, 100000)->Unit(ms);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "calcolo/anno.h"
-#include "calcolo/dettaglio.h"
 
 namespace morvela {
 
@@ -20,9 +19,9 @@ std::size_t nonVuoteDa(const std::vector<std::string>& righe, std::size_t inizio
 }
 
 // "riga 3" or "righe 3, 5, 8"; a long list names its first ten and how many there are.
-std::string elencoRighe(const std::vector<std::size_t>& righe, const NumeroRiga& numero)
+std::string elencoRighe(const FattiMovimenti::Movimenti& righe, const NumeroRiga& numero)
 {
-    constexpr std::size_t mostrate = 10;
+    constexpr std::size_t mostrate = FattiMovimenti::Movimenti::nominati;
     std::string testo = righe.size() == 1 ? "riga " : "righe ";
     for (std::size_t i = 0; i < std::min(righe.size(), mostrate); ++i)
         testo += (i ? ", " : "") + std::to_string(rigaMostrata(numero, righe[i]));
@@ -38,7 +37,7 @@ std::string plurale(std::size_t n, const char* uno, const char* molti)
 }  // namespace
 
 std::vector<Avvertenza> avvertenzeDi(const Campi& campi,
-                                     const Dettaglio& d,
+                                     const Risultato& d,
                                      const Impostazioni& impostazioni,
                                      const NumeroRiga& numero)
 {
@@ -47,26 +46,20 @@ std::vector<Avvertenza> avvertenzeDi(const Campi& campi,
         avvertenze.push_back({tipo, std::move(testo), riga});
     };
     // Of movements named one by one, the first.
-    const auto prima = [&](const std::vector<std::size_t>& righe) { return rigaMostrata(numero, righe.front()); };
+    const auto prima = [&](const FattiMovimenti::Movimenti& righe) { return rigaMostrata(numero, righe[0]); };
 
-    if (const std::size_t righe = nonVuoteDa(campi.Mmovimento, d.movimenti + 1))
+    if (const std::size_t righe = nonVuoteDa(campi.Mmovimento, d.fatti.letti() + 1))
         avverti(Avvertenza::Tipo::RigheNonLette,
                 plurale(righe, "riga degli importi", "righe degli importi") + " dopo la prima riga vuota non " +
                     (righe == 1 ? "è letta" : "sono lette") + " dal calcolo.");
-    if (const std::size_t date = nonVuoteDa(campi.Mdata, d.movimenti))
+    if (const std::size_t date = nonVuoteDa(campi.Mdata, d.fatti.letti()))
         avverti(Avvertenza::Tipo::DateSenzaImporto,
                 plurale(date, "data", "date") + " senza un importo letto non " + (date == 1 ? "entra" : "entrano") +
                     " nel calcolo.");
 
-    std::vector<std::size_t> primaDellInizio, dopoLaFine, fuoriOrdine;
-    const Tratto* precedente = nullptr;
-    for (const Tratto& t : d.tratti) {
-        if (!t.riga) continue;
-        if (t.inizio.giorni <= d.datainiziale.giorni) primaDellInizio.push_back(*t.riga);
-        if (t.inizio.giorni > d.datafinale.giorni) dopoLaFine.push_back(*t.riga);
-        if (precedente && t.inizio.giorni < precedente->inizio.giorni) fuoriOrdine.push_back(*t.riga);
-        precedente = &t;
-    }
+    const FattiMovimenti::Movimenti& primaDellInizio = d.fatti.primaDellInizio();
+    const FattiMovimenti::Movimenti& dopoLaFine = d.fatti.dopoLaFine();
+    const FattiMovimenti::Movimenti& fuoriOrdine = d.fatti.fuoriOrdine();
     const std::string iniziale = dataATesto(d.datainiziale, impostazioni);
     const std::string finale = dataATesto(d.datafinale, impostazioni);
     if (!primaDellInizio.empty())

@@ -11,10 +11,9 @@
 
 #include "calcolo/campi.h"
 #include "calcolo/impostazioni.h"
+#include "calcolo/risultato.h"
 
 namespace morvela {
-
-struct Dettaglio;
 
 struct Avvertenza {
     enum class Tipo {
@@ -41,9 +40,9 @@ inline std::size_t rigaMostrata(const NumeroRiga& numero, std::size_t movimento)
     return numero ? numero(movimento) : movimento + 1;
 }
 
-// The warnings for a breakdown computed from these fields.
+// The warnings for a calculation run on these fields; they need none of its stretches.
 std::vector<Avvertenza> avvertenzeDi(const Campi& campi,
-                                     const Dettaglio& dettaglio,
+                                     const Risultato& risultato,
                                      const Impostazioni& impostazioni,
                                      const NumeroRiga& numero = {});
 

@@ -80,6 +80,7 @@ Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
     iniziaComando();
     annotaTratti_ = tratti;
     tratti_.clear();
+    fatti_ = {};
     richiediImporto(campi.Einiziale,
                     "Inserire un importo nel campo Versamento iniziale",
                     "Inserire un importo maggiore di zero",
@@ -115,6 +116,7 @@ Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
                 .datafinale = datafinale,
                 .giorni = giorni.aReale(),
                 .tratti = std::move(tratti_),
+                .fatti = fatti_,
                 .capitaleversato = capitaleversato,
                 .capitalemedio = capitalemedio,
                 .basesemplice = basesemplice,
@@ -124,9 +126,10 @@ Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
                 .periodo = {},
                 .semplice = valoreATesto(risultatosemplice, impostazioni),
                 .composto = valoreATesto(risultatocomposto, impostazioni),
-                .rendimentoCumulato = valoreATesto(risultatoperiodo, impostazioni)};
+                .rendimentoCumulato = valoreATesto(risultatoperiodo, impostazioni),
+                .periodoMostrato = minore(giorni, TValore(std::to_string(giorniPeriodoNonMostrato)))};
     tratti_.clear();
-    r.periodo = minore(giorni, TValore(std::to_string(giorniPeriodoNonMostrato))) ? r.rendimentoCumulato : "0";
+    r.periodo = r.periodoMostrato ? r.rendimentoCumulato : "0";
     campi.Label5 = r.periodo;
     campi.Label7 = r.semplice;
     campi.Label8 = r.composto;
@@ -163,6 +166,8 @@ void Calcolo::movimenti(const Campi& campi)
     // One stretch per movement and the first: a long list then never holds its stretches twice.
     if (annotaTratti_ == Tratti::Annota) tratti_.reserve(importi.size() + 1);
 
+    fatti_ = FattiMovimenti(datainiziale, datafinale);
+
     // The first stretch holds the initial deposit up to the first movement.
     TDataGiorno dataMovimento = leggiData(riga(date, 0), CampoErrato{Campo::Mdata, 0});
     giornitratto = TValore(dataMovimento) - TValore(datainiziale);
@@ -186,6 +191,7 @@ void Calcolo::movimenti(const Campi& campi)
         valoremovimento = TValore(leggiImporto(importi[i], CampoErrato{Campo::Mmovimento, i}));
         capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
         datacorrente = dataMovimento;
+        fatti_.movimento(i, datacorrente);
         const bool ultimo = riga(importi, i + 1).empty();
         if (!ultimo) dataMovimento = leggiData(riga(date, i + 1), CampoErrato{Campo::Mdata, i + 1});
         giornitratto = TValore(ultimo ? datafinale : dataMovimento) - TValore(datacorrente);

@@ -74,6 +74,7 @@ private:
     // never depend on them.
     Tratti annotaTratti_ = Tratti::Ignora;
     std::vector<Tratto> tratti_;
+    FattiMovimenti fatti_;
     void annotaTratto(std::optional<std::size_t> riga,
                       TImporto movimento,
                       TDataGiorno inizio,

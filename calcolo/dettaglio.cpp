@@ -31,7 +31,7 @@ Dettaglio senzaVerifiche(Risultato risultato, const NumeroRiga& numero)
     Dettaglio d;
     static_cast<Risultato&>(d) = std::move(risultato);
     d.numeroRiga = numero;
-    for (const Tratto& t : d.tratti) d.movimenti += t.riga.has_value();
+    d.movimenti = d.fatti.letti();
     // Both fit 64 bits, so their difference is exact in extended precision.
     d.guadagnoScalato = d.montantefinale.esteso() - d.capitaleversato.esteso();
     return d;
@@ -54,14 +54,18 @@ Dettaglio calcolaDettaglio(Campi campi,
                            const Impostazioni& impostazioni,
                            std::function<int()> annoCorrente,
                            const NumeroRiga& numero,
-                           Tasso tasso)
+                           Tasso tasso,
+                           Tratti tratti)
 {
-    Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, Tratti::Annota);
+    // The rate's flows are read off the stretches.
+    const Tratti annotati = tasso == Tasso::Calcola ? Tratti::Annota : tratti;
+    Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, annotati);
     Dettaglio d = senzaVerifiche(std::move(risultato), numero);
     d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);
     // A long file's lists go before the rate's flows are built beside the stretches.
     campi = Campi{};
     if (tasso == Tasso::Calcola) d.tassoRendimento = tassoDiRendimento(flussiDi(d));
+    if (tratti == Tratti::Ignora) d.tratti = {};
     return d;
 }
 

@@ -37,11 +37,13 @@ Dettaglio dettaglioDi(Risultato risultato,
 enum class Tasso { Calcola, Tralascia };
 
 // Runs Calcola on (a copy of) the fields and keeps everything it computed. Throws exactly what Calcola
-// throws on the same fields. Left out, the rate stays "non definito" with no reason.
+// throws on the same fields. Left out, the rate stays "non definito" with no reason; the stretches,
+// left out, cost a long file neither their memory nor the time to note them.
 Dettaglio calcolaDettaglio(Campi campi,
                            const Impostazioni& impostazioni,
                            std::function<int()> annoCorrente = annoDellOrologio,
                            const NumeroRiga& numero = {},
-                           Tasso tasso = Tasso::Calcola);
+                           Tasso tasso = Tasso::Calcola,
+                           Tratti tratti = Tratti::Annota);
 
 }  // namespace morvela

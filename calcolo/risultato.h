@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcolo/datagiorno.h"
+#include "calcolo/fattimovimenti.h"
 #include "calcolo/importo.h"
 #include "calcolo/tratto.h"
 
@@ -23,6 +24,8 @@ struct Risultato {
     // In the order the calculation walks them, the first opened by the initial deposit; empty
     // unless the run was asked to note them.
     std::vector<Tratto> tratti;
+    // What the warnings need to know of the movements, gathered whether or not the stretches are.
+    FattiMovimenti fatti;
 
     // The totals.
     TImporto capitaleversato;
@@ -39,6 +42,8 @@ struct Risultato {
     // The return on the average capital over the whole period, whatever its length (Label5 shows
     // it only below 366 days).
     std::string rendimentoCumulato;
+    // Whether Label5 shows the period return (below 366 days) or "0" standing for no figure.
+    bool periodoMostrato = false;
 };
 
 // Whether a run notes its stretches: the breakdown needs them, the labels do not.

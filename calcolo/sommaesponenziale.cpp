@@ -101,9 +101,12 @@ SommaEsponenziale::Valore SommaEsponenziale::operator()(long double x) const
     // shrink, each the one before times the step's factor, worked out again only when the step
     // changes (daily flows mostly share one).
     const bool avanti = x >= 0;
+    // The sums are locals, not v's members: a store and reload of the result for every term, which
+    // the compiler must do where v might alias the coefficients, costs more than the term itself.
     long double peso = 1;
     long double passo = std::numeric_limits<long double>::quiet_NaN();
     long double fattore = 1;
+    long double somma = 0;
     long double moduli = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = avanti ? k : n - 1 - k;
@@ -121,9 +124,10 @@ SommaEsponenziale::Valore SommaEsponenziale::operator()(long double x) const
                 break;
             }
         }
-        v.somma += coefficienti_[i] * peso;
+        somma += coefficienti_[i] * peso;
         moduli += std::fabs(coefficienti_[i]) * peso;
     }
+    v.somma = somma;
     // Each weight carries the rounding of the products before it, and the sum its own.
     v.errore += 2 * static_cast<long double>(n + 2) * LDBL_EPSILON * moduli;
     return v;

@@ -2,8 +2,11 @@
 // and days it used; their results are the very figures it computed.
 #include "calcolo/testidettaglio.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calcolo/anno.h"
@@ -90,7 +93,7 @@ std::vector<VoceRisultato> risultati(const Dettaglio& d, const Scrittore& s, con
                           "Il guadagno in percentuale del capitale medio, il capitale pesato per i giorni in cui è "
                           "rimasto investito.",
                           "(" + finale + " − " + versato + ") ÷ " + medio + " × 100 = " + segnato(d.rendimentoCumulato),
-                          d.periodo == d.rendimentoCumulato
+                          d.periodoMostrato
                               ? ""
                               : "Mostrato solo per periodi più brevi di " + std::to_string(giorniPeriodoNonMostrato) +
                                     " giorni: vedi il rendimento cumulato."};
@@ -142,6 +145,45 @@ std::string cella(const std::string& testo, char separatore)
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t colonne = 9;
+using ByteRiga = std::array<std::size_t, colonne>;
+constexpr std::string_view aperturaIniziale = "Versamento iniziale";
+constexpr std::string_view aperturaMovimento = "Movimento, riga ";
+
+std::size_t cifre(std::uint64_t n)
+{
+    std::size_t quante = 1;
+    for (; n >= 10; n /= 10) ++quante;
+    return quante;
+}
+
+// The bytes of importoATesto's text: the sign, the whole part, and the four decimals of the scale
+// without their trailing zeros, after the separator.
+std::size_t byteImporto(TImporto importo, const Impostazioni& impostazioni)
+{
+    const auto bits = static_cast<std::uint64_t>(importo.scalato);
+    const std::uint64_t modulo = importo.scalato < 0 ? 0 - bits : bits;
+    constexpr auto scala = static_cast<std::uint64_t>(TImporto::scala);
+    std::size_t byte = (importo.scalato < 0) + cifre(modulo / scala);
+    std::uint64_t decimali = modulo % scala;
+    if (decimali == 0) return byte;
+    std::size_t cifreDecimali = cifre(scala) - 1;
+    for (; decimali % 10 == 0; decimali /= 10) --cifreDecimali;
+    return byte + impostazioni.separatoreDecimale.size() + cifreDecimali;
+}
+
+// The bytes of a number of days: a whole number below 10^15 is written with all its digits.
+std::size_t byteNumero(double valore, const Impostazioni& impostazioni)
+{
+    if (valore == std::trunc(valore) && std::fabs(valore) < 1e15)
+        return (valore < 0) + cifre(static_cast<std::uint64_t>(std::fabs(valore)));
+    return realeATesto(valore, 15, impostazioni).size();
+}
+
+}  // namespace
+
 RigheTratti::RigheTratti(std::vector<Tratto> tratti, Impostazioni impostazioni, NumeroRiga numero)
     : tratti_(std::make_shared<const std::vector<Tratto>>(std::move(tratti))),
       impostazioni_(std::move(impostazioni)),
@@ -153,7 +195,8 @@ std::vector<std::string> RigheTratti::operator[](std::size_t i) const
 {
     const Tratto& t = tratti_->at(i);
     const Scrittore s(impostazioni_);
-    return {t.riga ? "Movimento, riga " + std::to_string(rigaMostrata(numero_, *t.riga)) : "Versamento iniziale",
+    return {t.riga ? std::string(aperturaMovimento) + std::to_string(rigaMostrata(numero_, *t.riga))
+                   : std::string(aperturaIniziale),
             s(t.movimento),
             s(t.inizio),
             s(t.fine),
@@ -162,6 +205,36 @@ std::vector<std::string> RigheTratti::operator[](std::size_t i) const
             s(t.numeri),
             s(t.quota),
             s(t.capitaleMedio)};
+}
+
+std::vector<std::size_t> RigheTratti::righePiuLunghe() const
+{
+    if (empty()) return {};
+    // Every date is written with two digits for the day and the month and four for the year, so
+    // the date columns keep their first row.
+    const auto byte = [this](const Tratto& t) -> ByteRiga {
+        const auto importo = [this](TImporto i) { return byteImporto(i, impostazioni_); };
+        return {t.riga ? aperturaMovimento.size() + cifre(rigaMostrata(numero_, *t.riga)) : aperturaIniziale.size(),
+                importo(t.movimento),
+                0,
+                0,
+                byteNumero(t.giorni, impostazioni_),
+                importo(t.capitale),
+                importo(t.numeri),
+                importo(t.quota),
+                importo(t.capitaleMedio)};
+    };
+    std::vector<std::size_t> righe(colonne, 0);
+    ByteRiga massimi = byte(tratti_->front());
+    for (std::size_t r = 1; r < tratti_->size(); ++r) {
+        const ByteRiga riga = byte((*tratti_)[r]);
+        for (std::size_t c = 0; c < colonne; ++c)
+            if (riga[c] > massimi[c]) {
+                massimi[c] = riga[c];
+                righe[c] = r;
+            }
+    }
+    return righe;
 }
 
 std::string testoTassoRendimento(const TassoRendimento& tasso, const Impostazioni& impostazioni)

@@ -37,6 +37,10 @@ public:
     std::vector<std::string> operator[](std::size_t i) const;
     // The stretch itself, for a writer that gives its figures in another form.
     const Tratto& tratto(std::size_t i) const { return tratti_->at(i); }
+    // For each column, the first row whose text has the most bytes, worked out from the figures
+    // without writing the rows: a window sizes its columns by them at every Calcola. Empty when
+    // there are no rows.
+    std::vector<std::size_t> righePiuLunghe() const;
 
 private:
     std::shared_ptr<const std::vector<Tratto>> tratti_;

@@ -38,6 +38,8 @@ public:
 
     // Whether the format shows the money-weighted rate, which a long file takes long to solve for.
     virtual bool serveTasso() const = 0;
+    // Whether it shows the stretches, which a long file holds one per movement.
+    virtual bool serveTratti() const = 0;
     // Called for every file, in the order of the command line; the breakdown is the format's to
     // take apart, so a long one is never held twice.
     virtual void file(EsitoFile&& esito) = 0;

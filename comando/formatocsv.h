@@ -16,6 +16,7 @@ public:
     FormatoCsv(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni);
 
     bool serveTasso() const override { return dettaglio_; }
+    bool serveTratti() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
     void errore(const ErroreFile& errore) override;
 

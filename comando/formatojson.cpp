@@ -166,7 +166,7 @@ void FormatoJson::file(EsitoFile&& esito)
     const Dettaglio& d = esito.dettaglio;
     const TassoRendimento& tasso = d.tassoRendimento;
     // The period's label shows "0" for periods of 366 days and more: there is no figure behind it.
-    const bool periodoMostrato = d.periodo == d.rendimentoCumulato;
+    const bool periodoMostrato = d.periodoMostrato;
     const std::string numeroTasso =
         tasso.esito == TassoRendimento::Esito::Definito ? numero(tasso.tassi.front(), cifreTasso) : "null";
     std::vector<std::string> tassi;

@@ -17,6 +17,7 @@ public:
     }
 
     bool serveTasso() const override { return true; }
+    bool serveTratti() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
     void errore(const ErroreFile& errore) override;
     void fine() override;

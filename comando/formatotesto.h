@@ -17,6 +17,7 @@ public:
     }
 
     bool serveTasso() const override { return dettaglio_; }
+    bool serveTratti() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
 
 private:

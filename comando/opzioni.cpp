@@ -27,6 +27,62 @@ std::pair<Colonna, Colonna> entrateUscite(const std::string& valore)
     return {colonnaDaTesto(valore.substr(0, virgola)), colonnaDaTesto(valore.substr(virgola + 1))};
 }
 
+// The option at argomenti[i] into opzioni; returns the index of the last argument it took (the
+// next one too, when its value stands there).
+std::size_t leggiOpzione(const std::vector<std::string>& argomenti, std::size_t i, Opzioni& opzioni)
+{
+    const std::string& argomento = argomenti[i];
+    const std::size_t uguale = argomento.find('=');
+    const std::string nome = argomento.substr(0, uguale);
+    // The value of an option that takes one, after "=" or as the next argument.
+    const auto valore = [&]() -> std::string {
+        if (uguale != std::string::npos) return argomento.substr(uguale + 1);
+        if (i + 1 == argomenti.size()) throw ErroreUso("l'opzione " + nome + " richiede un valore");
+        return argomenti[++i];
+    };
+    const auto senzaValore = [&](bool& interruttore) {
+        if (uguale != std::string::npos) throw ErroreUso("l'opzione " + nome + " non vuole un valore");
+        interruttore = true;
+    };
+    if (nome == "--help" || nome == "-h")
+        senzaValore(opzioni.aiuto);
+    else if (nome == "--version" || nome == "-V")
+        senzaValore(opzioni.versione);
+    else if (nome == "--dettaglio")
+        senzaValore(opzioni.dettaglio);
+    else if (nome == "--formato")
+        opzioni.formato = formatoDi(valore());
+    else if (nome == "--locale")
+        opzioni.locale = valore();
+    else if (nome == "--importa")
+        senzaValore(opzioni.importa);
+    else if (nome == "--colonna-data")
+        opzioni.importazione.colonnaData = colonnaDaTesto(valore());
+    else if (nome == "--colonna-importo")
+        opzioni.importazione.colonnaImporto = colonnaDaTesto(valore());
+    else if (nome == "--colonne-entrate-uscite")
+        opzioni.importazione.colonneEntrateUscite = entrateUscite(valore());
+    else if (nome == "--segno-invertito")
+        senzaValore(opzioni.importazione.segnoInvertito);
+    else if (nome == "--ordina")
+        senzaValore(opzioni.importazione.ordinaPerData);
+    else
+        throw ErroreUso("opzione sconosciuta: " + accorcia(nome));
+    return i;
+}
+
+// Import choices without --importa would be ignored without a word: refused instead.
+void richiediImporta(const Opzioni& opzioni)
+{
+    const OpzioniImportazione nessuna;
+    const auto& scelte = opzioni.importazione;
+    const bool sceltaImportazione = scelte.colonnaData || scelte.colonnaImporto || scelte.colonneEntrateUscite ||
+                                    scelte.segnoInvertito != nessuna.segnoInvertito ||
+                                    scelte.ordinaPerData != nessuna.ordinaPerData;
+    if (sceltaImportazione && !opzioni.importa)
+        throw ErroreUso("le opzioni delle colonne, --segno-invertito e --ordina valgono solo con --importa");
+}
+
 }  // namespace
 
 Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
@@ -35,57 +91,14 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
     bool soloFile = false;
     for (std::size_t i = 0; i < argomenti.size(); ++i) {
         const std::string& argomento = argomenti[i];
-        if (soloFile || argomento == "-" || !argomento.starts_with("-")) {
+        if (soloFile || argomento == "-" || !argomento.starts_with("-"))
             opzioni.file.push_back(argomento);
-            continue;
-        }
-        const std::size_t uguale = argomento.find('=');
-        const std::string nome = argomento.substr(0, uguale);
-        // The value of an option that takes one, after "=" or as the next argument.
-        const auto valore = [&]() -> std::string {
-            if (uguale != std::string::npos) return argomento.substr(uguale + 1);
-            if (i + 1 == argomenti.size()) throw ErroreUso("l'opzione " + nome + " richiede un valore");
-            return argomenti[++i];
-        };
-        const auto senzaValore = [&](bool& interruttore) {
-            if (uguale != std::string::npos) throw ErroreUso("l'opzione " + nome + " non vuole un valore");
-            interruttore = true;
-        };
-        if (argomento == "--")
+        else if (argomento == "--")
             soloFile = true;
-        else if (nome == "--help" || nome == "-h")
-            senzaValore(opzioni.aiuto);
-        else if (nome == "--version" || nome == "-V")
-            senzaValore(opzioni.versione);
-        else if (nome == "--dettaglio")
-            senzaValore(opzioni.dettaglio);
-        else if (nome == "--formato")
-            opzioni.formato = formatoDi(valore());
-        else if (nome == "--locale")
-            opzioni.locale = valore();
-        else if (nome == "--importa")
-            senzaValore(opzioni.importa);
-        else if (nome == "--colonna-data")
-            opzioni.importazione.colonnaData = colonnaDaTesto(valore());
-        else if (nome == "--colonna-importo")
-            opzioni.importazione.colonnaImporto = colonnaDaTesto(valore());
-        else if (nome == "--colonne-entrate-uscite")
-            opzioni.importazione.colonneEntrateUscite = entrateUscite(valore());
-        else if (nome == "--segno-invertito")
-            senzaValore(opzioni.importazione.segnoInvertito);
-        else if (nome == "--ordina")
-            senzaValore(opzioni.importazione.ordinaPerData);
         else
-            throw ErroreUso("opzione sconosciuta: " + accorcia(nome));
+            i = leggiOpzione(argomenti, i, opzioni);
     }
-    // Import choices without --importa would be ignored without a word: refused instead.
-    const OpzioniImportazione nessuna;
-    const auto& scelte = opzioni.importazione;
-    const bool sceltaImportazione = scelte.colonnaData || scelte.colonnaImporto || scelte.colonneEntrateUscite ||
-                                    scelte.segnoInvertito != nessuna.segnoInvertito ||
-                                    scelte.ordinaPerData != nessuna.ordinaPerData;
-    if (sceltaImportazione && !opzioni.importa)
-        throw ErroreUso("le opzioni delle colonne, --segno-invertito e --ordina valgono solo con --importa");
+    richiediImporta(opzioni);
     if (opzioni.file.empty()) opzioni.file.push_back("-");
     return opzioni;
 }

@@ -46,7 +46,10 @@ int statoDopoLaScrittura(int stato)
 
 // The breakdown of one input, or why it has none. A refused text is placed on the file's line it
 // came from; the warnings name the file's lines too.
-std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const Impostazioni& impostazioni, Tasso tasso)
+std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome,
+                                                const Impostazioni& impostazioni,
+                                                Tasso tasso,
+                                                Tratti tratti)
 {
     Sorgente sorgente;
     try {
@@ -58,7 +61,7 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome, const I
     const NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
     try {
         Dettaglio dettaglio =
-            calcolaDettaglio(std::move(sorgente.campi), impostazioni, annoDellOrologio, rigaMovimento, tasso);
+            calcolaDettaglio(std::move(sorgente.campi), impostazioni, annoDellOrologio, rigaMovimento, tasso, tratti);
         return EsitoFile{nome, std::move(dettaglio)};
     } catch (const Errore& errore) {
         const auto riga = errore.campo() ? righe->rigaDi(*errore.campo()) : std::nullopt;
@@ -107,7 +110,10 @@ int eseguiComando(const std::vector<std::string>& argomenti)
     int stato = tuttoCalcolato;
     const auto formato = creaFormato(opzioni, impostazioni, stdout);
     for (const std::string& nome : opzioni.file) {
-        auto esito = calcolaFile(nome, impostazioni, formato->serveTasso() ? Tasso::Calcola : Tasso::Tralascia);
+        auto esito = calcolaFile(nome,
+                                 impostazioni,
+                                 formato->serveTasso() ? Tasso::Calcola : Tasso::Tralascia,
+                                 formato->serveTratti() ? Tratti::Annota : Tratti::Ignora);
         if (auto* errore = std::get_if<ErroreFile>(&esito)) {
             formato->errore(*errore);
             scriviErrore(prefisso(nome, errore->riga) + errore->messaggio);

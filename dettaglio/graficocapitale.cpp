@@ -28,6 +28,28 @@ bool minoreDi(morvela::TImporto a, morvela::TImporto b)
     return a.scalato < b.scalato;
 }
 
+// A line's points as the device's pixel columns can show them: of consecutive points in one column
+// only the first, the highest, the lowest and the last, in their order. A hundred thousand
+// stretches then stroke a few points per column, not two per stretch, and look the same.
+QPolygonF perColonna(const QPolygonF& punti, double pixelPerUnita)
+{
+    QPolygonF tenuti;
+    const auto colonna = [&](qsizetype i) { return std::floor(punti[i].x() * pixelPerUnita); };
+    for (qsizetype inizio = 0, fine = 0; inizio < punti.size(); inizio = fine) {
+        qsizetype alto = inizio, basso = inizio;
+        for (fine = inizio + 1; fine < punti.size() && colonna(fine) == colonna(inizio); ++fine) {
+            if (punti[fine].y() < punti[alto].y()) alto = fine;
+            if (punti[fine].y() > punti[basso].y()) basso = fine;
+        }
+        qsizetype ultimo = -1;
+        for (const qsizetype i : {inizio, std::min(alto, basso), std::max(alto, basso), fine - 1}) {
+            if (i != ultimo) tenuti << punti[i];
+            ultimo = i;
+        }
+    }
+    return tenuti;
+}
+
 }  // namespace
 
 TGraficoCapitale::TGraficoCapitale(QWidget* parent) : QWidget(parent) {}
@@ -214,7 +236,7 @@ void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area, const QPal
         }
     }
     pittore.setPen(pennaCapitale);
-    pittore.drawPolyline(scalini);
+    pittore.drawPolyline(perColonna(scalini, pittore.device()->devicePixelRatioF()));
     // The average last: its dashes stay visible where it runs along the capital.
     pittore.setPen(pennaMedio);
     pittore.drawLine(QPointF(x(dataIniziale_), y(capitaleMedio_)), QPointF(x(dataFinale_), y(capitaleMedio_)));

@@ -29,15 +29,9 @@ void TModelloTratti::imposta(std::shared_ptr<const morvela::TestiDettaglio> test
     beginResetModel();
     testi_ = std::move(testi);
     righePiuLunghe_.assign(testi_ ? testi_->intestazioni.size() : 0, -1);
-    std::vector<std::size_t> lunghezze(righePiuLunghe_.size(), 0);
-    for (std::size_t r = 0; testi_ && r < testi_->tratti.size(); ++r) {
-        const std::vector<std::string> riga = testi_->tratti[r];
-        for (std::size_t c = 0; c < riga.size() && c < lunghezze.size(); ++c)
-            if (righePiuLunghe_[c] < 0 || riga[c].size() > lunghezze[c]) {
-                lunghezze[c] = riga[c].size();
-                righePiuLunghe_[c] = static_cast<int>(r);
-            }
-    }
+    const std::vector<std::size_t> righe = testi_ ? testi_->tratti.righePiuLunghe() : std::vector<std::size_t>{};
+    for (std::size_t c = 0; c < righe.size() && c < righePiuLunghe_.size(); ++c)
+        righePiuLunghe_[c] = static_cast<int>(righe[c]);
     endResetModel();
 }
 

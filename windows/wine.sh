@@ -42,9 +42,21 @@ if [ -n "${MORVELA_WINE_DIRETTO:-}" ]; then
 fi
 appunti=$(mktemp -d)
 trap 'rm -rf "$appunti"' EXIT
-{
-    wine "$@" 2>"$appunti/errori"
+avvia() {
+    wine "$@" >"$appunti/uscita" 2>"$appunti/errori"
     echo $? >"$appunti/stato"
-} | sed "$a_capo"
+}
+# Wine that could not start the program (a server starting up can refuse it at that moment) says
+# so itself, "wine: ..." or "wine client error: ...", and the program wrote nothing: that start,
+# and only that, is tried once more. A program that ran and failed is never run again.
+non_avviato() {
+    [ "$(cat "$appunti/stato")" -ne 0 ] && [ ! -s "$appunti/uscita" ] &&
+        head -n 1 "$appunti/errori" | grep -Eq '^wine( client error[^:]*)?: '
+}
+avvia "$@"
+if non_avviato; then
+    avvia "$@"
+fi
+sed "$a_capo" <"$appunti/uscita"
 sed "$a_capo" <"$appunti/errori" >&2
 exit "$(cat "$appunti/stato")"

@@ -193,6 +193,55 @@ TEST(TrattiDelDettaglioACaso, SommanoAiTotaliSuMigliaiaDiCampiGenerati)
     EXPECT_LT(calcolati, 2500);
 }
 
+// The window sizes each column by the row that righePiuLunghe names: it must be the first row
+// whose written text is the longest, on figures of every shape (signs, decimals with trailing
+// zeros, fractions of a day, line numbers of many digits).
+TEST(TrattiDelDettaglioACaso, RighePiuLungheComeITestiScritti)
+{
+    std::mt19937 caso(20261217);
+    const auto importo = [&] {
+        const std::int64_t cifre = std::uniform_int_distribution<int>(0, 15)(caso);
+        std::int64_t limite = 1;
+        for (std::int64_t i = 0; i < cifre; ++i) limite *= 10;
+        std::int64_t scalato = std::uniform_int_distribution<std::int64_t>(-limite, limite)(caso);
+        if (std::uniform_int_distribution<int>(0, 2)(caso) == 0) scalato -= scalato % 100;
+        return TImporto{scalato};
+    };
+    const auto giorni = [&] {
+        const double interi = std::uniform_int_distribution<int>(-40000, 40000)(caso);
+        return std::uniform_int_distribution<int>(0, 5)(caso) ? interi : interi + 0.25;
+    };
+    for (int giro = 0; giro < 300; ++giro) {
+        std::vector<Tratto> tratti;
+        const int quanti = std::uniform_int_distribution<int>(1, 40)(caso);
+        for (int r = 0; r < quanti; ++r)
+            tratti.push_back({.riga = r == 0 ? std::nullopt : std::optional<std::size_t>(r - 1),
+                              .movimento = importo(),
+                              .inizio = TDataGiorno{45000.0 + r},
+                              .fine = TDataGiorno{45001.0 + r},
+                              .giorni = giorni(),
+                              .capitale = importo(),
+                              .numeri = importo(),
+                              .quota = importo(),
+                              .capitaleMedio = importo()});
+        const std::size_t salto = std::uniform_int_distribution<std::size_t>(0, 100000)(caso);
+        const RigheTratti righe(tratti, impostazioniItaliane(), [salto](std::size_t m) { return m * 7 + salto; });
+        std::vector<std::size_t> attese(9, 0);
+        std::vector<std::size_t> byte(9, 0);
+        for (std::size_t r = 0; r < righe.size(); ++r) {
+            const std::vector<std::string> testi = righe[r];
+            for (std::size_t c = 0; c < testi.size(); ++c)
+                if (r == 0 || testi[c].size() > byte[c]) {
+                    byte[c] = testi[c].size();
+                    attese[c] = r;
+                }
+        }
+        SCOPED_TRACE("giro " + std::to_string(giro));
+        ASSERT_EQ(righe.righePiuLunghe(), attese);
+    }
+    EXPECT_TRUE(RigheTratti().righePiuLunghe().empty());
+}
+
 TEST(TrattiDelDettaglio, VersamentoA182Giorni)
 {
     const Dettaglio d = dettaglioDi(campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"}));
