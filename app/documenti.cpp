@@ -75,6 +75,12 @@ TDocumenti::TDocumenti(QWidget* finestra,
     connect(azioneSalva_, &QAction::triggered, this, &TDocumenti::salva);
     connect(azioneSalvaConNome_, &QAction::triggered, this, &TDocumenti::salvaConNome);
     riempiRecenti();
+    connect(importazione_,
+            &TImportaMovimenti::descrizioniImportate,
+            this,
+            [this](const std::vector<morvela::Documento::Descrizione>& descrizioni) {
+                contenuto_.descrizioni.insert(contenuto_.descrizioni.end(), descrizioni.begin(), descrizioni.end());
+            });
 
     finestra->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(finestra, &QWidget::customContextMenuRequested, this, [this](const QPoint& posizione) {
@@ -123,11 +129,6 @@ std::array<QString, 4> TDocumenti::testiCampi() const
     return testi;
 }
 
-std::string TDocumenti::dataVuota() const
-{
-    return morvela::dataVuotaCon(impostazioni_().separatoreData);
-}
-
 void TDocumenti::aggiornaModificato()
 {
     finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_));
@@ -135,9 +136,12 @@ void TDocumenti::aggiornaModificato()
 
 bool TDocumenti::apri(const QString& percorso)
 {
+    std::vector<morvela::AvvisoLettura> avvisi;
     try {
-        morvela::Sorgente sorgente = morvela::leggiSorgente(percorso.toStdString(), dataVuota());
+        morvela::Sorgente sorgente = morvela::leggiSorgente(percorso.toStdString(), impostazioni_());
         riempi_(sorgente.campi);
+        contenuto_ = std::move(sorgente.documento);
+        avvisi = std::move(sorgente.avvisi);
     } catch (const morvela::ErroreSorgente& errore) {
         // Named by the file's name, as the title names it, not by its whole path.
         mostraErrore(
@@ -146,14 +150,27 @@ bool TDocumenti::apri(const QString& percorso)
         return false;
     }
     aperto(percorso);
+    // Said beside the open document, which the user may look at while reading it.
+    for (const morvela::AvvisoLettura& avviso : avvisi) {
+        auto* riquadro = new QMessageBox(
+            QMessageBox::Warning,
+            QStringLiteral("Morvela"),
+            QString::fromStdString(morvela::prefisso(nomeDi(percorso).toStdString(), avviso.riga) + avviso.testo),
+            QMessageBox::Ok,
+            finestra_);
+        riquadro->setAttribute(Qt::WA_DeleteOnClose);
+        riquadro->setModal(false);
+        riquadro->show();
+    }
     return true;
 }
 
 bool TDocumenti::salvaIn(const QString& percorso)
 {
     std::string testo;
+    const morvela::Campi campi = leggi_();
     try {
-        testo = morvela::testoDocumento(leggi_(), dataVuota());
+        testo = morvela::testoDocumento(campi, impostazioni_(), contenuto_);
     } catch (const morvela::ErroreScrittura& errore) {
         mostraErrore(finestra_, QString::fromUtf8(errore.what()));
         return false;
@@ -170,6 +187,7 @@ bool TDocumenti::salvaIn(const QString& percorso)
                          QLatin1Char(')'));
         return false;
     }
+    contenuto_ = contenuto_.allineato(campi);
     aperto(percorso);
     return true;
 }
@@ -288,7 +306,7 @@ void TDocumenti::rilasciato(const QString& percorso)
     bool documento = estensione == QLatin1String("morvela");
     if (!documento && estensione != QLatin1String("csv") && estensione != QLatin1String("tsv")) {
         try {
-            morvela::leggiSorgente(percorso.toStdString(), dataVuota());
+            morvela::leggiSorgente(percorso.toStdString(), impostazioni_());
             documento = true;
         } catch (const morvela::ErroreSorgente&) {
         }

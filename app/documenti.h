@@ -14,6 +14,7 @@
 
 #include "calcolo/campi.h"
 #include "calcolo/impostazioni.h"
+#include "documento/documento.h"
 
 class QAction;
 class QLineEdit;
@@ -74,7 +75,6 @@ private:
     void riempiRecenti();
     void mostraMenu(QWidget* dove, const QPoint& posizione, QMenu* menu);
     std::array<QString, 4> testiCampi() const;
-    std::string dataVuota() const;
     // A file dropped on the window: a document opens, an export goes to the import dialog.
     void rilasciato(const QString& percorso);
 
@@ -90,6 +90,8 @@ private:
     QMenu* menuRecenti_;
 
     QString documento_;
+    // The comments, valuations and descriptions of the open document, kept across edits.
+    morvela::Documento contenuto_;
     // The four fields as the document last opened or saved held them, and whether a list has
     // changed since: comparing the lists themselves would cost their length at every key.
     std::array<QString, 4> salvati_;

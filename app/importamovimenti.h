@@ -8,8 +8,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calcolo/impostazioni.h"
+#include "documento/documento.h"
 
 class QAction;
 class QMimeData;
@@ -34,6 +36,10 @@ public:
 
 public slots:
     void importaScegliendo();
+
+signals:
+    // The descriptions of the rows just added to the lists, with the lines' texts.
+    void descrizioniImportate(const std::vector<morvela::Documento::Descrizione>& descrizioni);
 
 private:
     void importa(std::string byte);
