@@ -82,9 +82,11 @@ public:
         std::string cellaData;
         if (campo ? data != dataVuota_ : !data.empty())
             cellaData = cella(data, dataInFormaFissa(data, impostazioni_, annoCorrente_, campo), nomi.data, nomi);
-        const std::string cellaImporto =
-            importo.empty() ? std::string{}
-                            : cella(importo, importoInFormaFissa(importo, impostazioni_), nomi.importo, nomi);
+        // The calculation tells the text "0" from other zeros ("0,0" passes its first check), so
+        // only that one is written as a number.
+        std::optional<std::string> fissa = importoInFormaFissa(importo, impostazioni_);
+        if (fissa == "0.0000" && importo != "0") fissa.reset();
+        const std::string cellaImporto = importo.empty() ? std::string{} : cella(importo, fissa, nomi.importo, nomi);
         if (auto perche = motivo(descrizione, true)) rifiuta(nomi.descrizione, nomi, *perche);
         riga(nomi.tipo, cellaData, cellaImporto, descrizione, nomi);
     }
@@ -92,8 +94,8 @@ public:
     void annotazione(const Documento::Annotazione& annotazione)
     {
         if (const auto* commento = std::get_if<std::string>(&annotazione.contenuto)) {
-            testo_.append(*commento).append(1, '\n');
-            return;
+            testo_.append(*commento);
+            return fineRiga();
         }
         const auto& valutazione = std::get<Valutazione>(annotazione.contenuto);
         riga("valutazione", valutazione.data, valutazione.valore, valutazione.descrizione, {});
@@ -115,6 +117,14 @@ private:
                 nomi.importo, nomi, "con la sua riga passa 1 MiB, più di quanto una riga del file possa conservare");
         testo_.append(tipo).append(1, ';').append(data).append(1, ';').append(importo);
         if (!descrizione.empty()) testo_.append(1, ';').append(descrizione);
+        fineRiga();
+    }
+
+    // A line read from a file may end in a CR of its own: its line end is then CR LF, whose CR
+    // the reader drops.
+    void fineRiga()
+    {
+        if (testo_.ends_with('\r')) testo_.append(1, '\r');
         testo_.append(1, '\n');
     }
 

@@ -354,7 +354,7 @@ TEST(ContenutoDelDocumento, ApertoESalvatoUgualeByteAByte)
         "valutazione;2025-06-30;950.1200;Estratto di giugno\n"
         "movimento;'1/2/3x;'abc\n"
         "movimento;2025-09-01;300.0000\n"
-        "# fine\n"
+        "# fine, con un CR suo\r\r\n"
         "finale;2025-12-31;1150.2500;\n"
         "valutazione;2025-12-31;1150.2500\n"
         "\n";

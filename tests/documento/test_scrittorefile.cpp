@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
             campiDi("1.000,5", "01/01/20  ", "#2", "31/02/2026", {"x#", "1e3"}, {" #01/02/2025", "01/02/2025 10:30"}),
             versione + "iniziale;'01/01/20  ;'1.000,5\nmovimento;' #01/02/2025;'x#\n"
                        "movimento;'01/02/2025 10:30;1000.0000\nfinale;'31/02/2026;'#2\n"},
+        // Calcola refuses the text "0" where another zero passes its first check.
+        CasoTesto{"SoloLoZeroScrittoComeNumero",
+                  campiDi("0,0", "01/01/2025", "0", "01/01/2026", {"-0", "00"}, {"01/02/2025", "01/03/2025"}),
+                  versione + "iniziale;2025-01-01;'0,0\nmovimento;2025-02-01;'-0\nmovimento;2025-03-01;'00\n"
+                             "finale;2026-01-01;0.0000\n"},
         CasoTesto{"DataDelCampoNonScrittaComeIlCampo",
                   campiDi("1", "1/1/2025", "2", "", {}, {}),
                   versione + "iniziale;'1/1/2025;1.0000\nfinale;';2.0000\n"},

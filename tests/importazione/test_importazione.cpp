@@ -320,6 +320,10 @@ TEST(Descrizioni, DallaColonnaCheLeNomina)
               "Data;Entrate;Uscite;Descrizione operazione\n02/01/2024;100,00;;Cedola netta\n",
               3,
               {"Cedola netta"}},
+             {"separata da virgole",
+              "Date,Description,Amount,Balance\n01/15/2024,Opening deposit,\"1,234.56\",1\n",
+              1,
+              {"Opening deposit"}},
              {"senza intestazione che la nomini", "Data;Note;Importo\n02/01/2024;x;100,00\n", std::nullopt, {""}},
          }) {
         SCOPED_TRACE(caso.nome);
