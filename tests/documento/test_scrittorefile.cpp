@@ -311,10 +311,11 @@ std::string esitoDiCalcola(const Campi& campi, const Impostazioni& impostazioni,
     }
 }
 
+// As the window reads fr_CH.
 Impostazioni svizzere()
 {
     Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ".";
+    impostazioni.separatoreDecimale = ",";
     impostazioni.separatoreData = ".";
     impostazioni.formatoDataBreve = "dd.MM.yy";
     return impostazioni;
