@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 namespace morvela {
 
@@ -32,18 +33,45 @@ Documento Documento::allineato(const Campi& campi) const
     nuovo.descrizioneFinale = descrizioneFinale;
     nuovo.movimenti = std::max(campi.Mdata.size(), campi.Mmovimento.size());
 
+    // The lines holding the texts of a movement an annotation stood before, by those texts.
+    std::unordered_map<std::string, std::vector<std::size_t>> righe;
+    for (const Annotazione& annotazione : annotazioni)
+        if (const auto& seguente = annotazione.movimentoSeguente) righe[chiave(seguente->first, seguente->second)];
+    for (std::size_t i = 0; i < nuovo.movimenti && !righe.empty(); ++i) {
+        const auto trovate = righe.find(chiave(riga(campi.Mdata, i), riga(campi.Mmovimento, i)));
+        if (trovate != righe.end()) trovate->second.push_back(i);
+    }
+
     // Flow k of the old fields: 0 the initial deposit, 1 to `movimenti` the movements, then the
-    // final value and the end.
+    // final value and the end. The annotations stay in their order.
     const std::size_t vecchi = movimenti;
     const std::size_t nuovi = nuovo.movimenti;
+    std::size_t precedente = 0;
     for (Annotazione annotazione : annotazioni) {
         std::size_t& k = annotazione.primaDelFlusso;
-        if (k > vecchi + 1)
+        // The line holding the texts nearest to where the movement was, after the lines the
+        // annotations above went before: with equal lines, the one in the old place wins.
+        std::optional<std::size_t> posto;
+        if (const auto& seguente = annotazione.movimentoSeguente) {
+            const std::vector<std::size_t>& candidate = righe[chiave(seguente->first, seguente->second)];
+            const std::size_t vecchia = k - 1;
+            const auto inizio =
+                std::lower_bound(candidate.begin(), candidate.end(), precedente == 0 ? 0 : precedente - 1);
+            const auto dopo = std::lower_bound(inizio, candidate.end(), vecchia);
+            if (dopo != candidate.end()) posto = *dopo;
+            if (dopo != inizio && (!posto || vecchia - *(dopo - 1) < *posto - vecchia)) posto = *(dopo - 1);
+        }
+        if (posto)
+            k = *posto + 1;
+        else if (k > vecchi + 1)
             k = nuovi + 2;
         else if (k == vecchi + 1 || k > nuovi)
             k = nuovi + 1;
+        k = std::max(k, precedente);
+        precedente = k;
         nuovo.annotazioni.push_back(std::move(annotazione));
     }
+    nuovo.ancora(campi);
 
     if (descrizioni.empty()) return nuovo;
     std::unordered_map<std::string, std::deque<const std::string*>> libere;
@@ -59,6 +87,16 @@ Documento Documento::allineato(const Campi& campi) const
         if (trovata->second.empty()) libere.erase(trovata);
     }
     return nuovo;
+}
+
+void Documento::ancora(const Campi& campi)
+{
+    for (Annotazione& annotazione : annotazioni) {
+        const std::size_t k = annotazione.primaDelFlusso;
+        annotazione.movimentoSeguente.reset();
+        if (k >= 1 && k <= movimenti)
+            annotazione.movimentoSeguente.emplace(riga(campi.Mdata, k - 1), riga(campi.Mmovimento, k - 1));
+    }
 }
 
 }  // namespace morvela

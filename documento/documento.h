@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,6 +33,8 @@ struct Documento {
     struct Annotazione {
         std::size_t primaDelFlusso = 0;
         std::variant<std::string, Valutazione> contenuto;
+        // The date and amount texts of the movement it stands before, if it stands before one.
+        std::optional<std::pair<std::string, std::string>> movimentoSeguente;
 
         friend bool operator==(const Annotazione&, const Annotazione&) = default;
     };
@@ -57,9 +61,14 @@ struct Documento {
     std::vector<Valutazione> valutazioni() const;
 
     // The document for these fields: each description goes to the first line, in order, that
-    // holds its texts (none is left for a line whose texts changed), the annotations keep their
-    // places, those past the movements now there go before the final value.
+    // holds its texts (none is left for a line whose texts changed); an annotation before a
+    // movement goes before the first line after the annotations above it that holds the
+    // movement's texts, or keeps its place when none does, and those past the movements now
+    // there go before the final value.
     Documento allineato(const Campi& campi) const;
+
+    // Notes for each annotation before a movement the texts of that movement in the fields.
+    void ancora(const Campi& campi);
 
     friend bool operator==(const Documento&, const Documento&) = default;
 };

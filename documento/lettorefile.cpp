@@ -194,6 +194,7 @@ Campi LettoreFile::fine()
                                ", come nelle impostazioni del sistema"});
     }
     documento_.movimenti = campi_.Mdata.size();
+    documento_.ancora(campi_);
     return std::move(campi_);
 }
 
@@ -206,7 +207,7 @@ void LettoreFile::riga(std::string_view testo)
     if (utf16(testo)) throw ErroreRiga(righe_, "il file non è UTF-8: sembra UTF-16, va salvato come UTF-8");
     if (righe_ == 1 && testo.starts_with(segnoDocumento)) return versione(testo.substr(segnoDocumento.size()));
     if (testo.empty() || testo.front() == '#') {
-        documento_.annotazioni.push_back({flussi_, std::string(testo)});
+        documento_.annotazioni.push_back({flussi_, std::string(testo), std::nullopt});
         return;
     }
     if (forma_ == Forma::Documento) return rigaDocumento(testo);
@@ -239,7 +240,9 @@ void LettoreFile::rigaDocumento(std::string_view testo)
         if (!dataDallaFormaFissa(c.data, impostazioni_) || !importoDallaFormaFissa(c.importo, impostazioni_))
             throw ErroreRiga(righe_, "una valutazione ha data e valore, scritti AAAA-MM-GG e 1234.5000");
         documento_.annotazioni.push_back(
-            {flussi_, Valutazione{std::string(c.data), std::string(c.importo), std::string(c.descrizione)}});
+            {flussi_,
+             Valutazione{std::string(c.data), std::string(c.importo), std::string(c.descrizione)},
+             std::nullopt});
         return;
     }
     const bool iniziale = c.tipo == "iniziale";

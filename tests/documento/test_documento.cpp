@@ -383,9 +383,9 @@ TEST(ContenutoDelDocumento, FileSempliceSalvatoConISuoiCommenti)
               "movimento;2025-07-02;50.0000\nfinale;2026-01-01;160.0000\n# fine\n");
 }
 
-// Edits of the lists: a description follows its line wherever it moves and leaves with a line
-// rewritten; a comment keeps its place among the lines, and those past the movements left stay
-// before the final value.
+// Edits of the lists: a description or a comment follows its line wherever it moves; a
+// description leaves with a line rewritten, a comment keeps its place, and those past the
+// movements left stay before the final value.
 TEST(ContenutoDelDocumento, DescrizioniSeguonoLeRigheModificate)
 {
     const std::string file =
@@ -410,8 +410,18 @@ TEST(ContenutoDelDocumento, DescrizioniSeguonoLeRigheModificate)
              {"riga aggiunta in testa",
               {"5", "10", "20", "30"},
               {"01/02/2025", "15/02/2025", "15/03/2025", "15/04/2025"},
-              "movimento;2025-02-01;5.0000\nmovimento;2025-02-15;10.0000;uno\n# prima del terzo\n"
-              "movimento;2025-03-15;20.0000;due\nmovimento;2025-04-15;30.0000;tre\n# prima della fine\n"},
+              "movimento;2025-02-01;5.0000\nmovimento;2025-02-15;10.0000;uno\nmovimento;2025-03-15;20.0000;due\n"
+              "# prima del terzo\nmovimento;2025-04-15;30.0000;tre\n# prima della fine\n"},
+             {"riga spostata in testa con il suo commento",
+              {"30", "10", "20"},
+              {"15/04/2025", "15/02/2025", "15/03/2025"},
+              "# prima del terzo\nmovimento;2025-04-15;30.0000;tre\nmovimento;2025-02-15;10.0000;uno\n"
+              "movimento;2025-03-15;20.0000;due\n# prima della fine\n"},
+             {"riga tolta davanti al commento",
+              {"10", "20"},
+              {"15/02/2025", "15/03/2025"},
+              "movimento;2025-02-15;10.0000;uno\nmovimento;2025-03-15;20.0000;due\n# prima del terzo\n"
+              "# prima della fine\n"},
              {"importo riscritto",
               {"10", "25", "30"},
               {"15/02/2025", "15/03/2025", "15/04/2025"},
@@ -435,6 +445,30 @@ TEST(ContenutoDelDocumento, DescrizioniSeguonoLeRigheModificate)
                   "#morvela;documento;2\niniziale;2025-01-15;100.0000\n" + modifica.movimenti +
                       "finale;2026-01-15;200.0000;fine\n");
     }
+}
+
+// Among equal lines a comment stays before the one it stood before, or the nearest.
+TEST(ContenutoDelDocumento, CommentoTraRigheUguali)
+{
+    const std::string file =
+        "#morvela;documento;2\n"
+        "iniziale;2025-01-15;100.0000\n"
+        "movimento;2025-02-15;10.0000\n"
+        "movimento;2025-03-15;20.0000\n"
+        "# prima del secondo uguale\n"
+        "movimento;2025-02-15;10.0000\n"
+        "finale;2026-01-15;200.0000\n";
+    const Letto letto = leggi(file, impostazioniItaliane());
+    ASSERT_EQ(letto.rifiuto, "");
+    EXPECT_EQ(testoDocumento(letto.campi, impostazioniItaliane(), letto.documento, 2026), file);
+
+    Campi campi = letto.campi;
+    campi.Mmovimento.insert(campi.Mmovimento.begin(), "5");
+    campi.Mdata.insert(campi.Mdata.begin(), "01/02/2025");
+    EXPECT_EQ(testoDocumento(campi, impostazioniItaliane(), letto.documento, 2026),
+              "#morvela;documento;2\niniziale;2025-01-15;100.0000\nmovimento;2025-02-01;5.0000\n"
+              "movimento;2025-02-15;10.0000\nmovimento;2025-03-15;20.0000\n# prima del secondo uguale\n"
+              "movimento;2025-02-15;10.0000\nfinale;2026-01-15;200.0000\n");
 }
 
 // Descriptions an import adds go to the lines that hold their texts, once each.
