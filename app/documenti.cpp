@@ -85,6 +85,12 @@ TDocumenti::TDocumenti(QWidget* finestra,
     connect(azioneSalva_, &QAction::triggered, this, &TDocumenti::salva);
     connect(azioneSalvaConNome_, &QAction::triggered, this, &TDocumenti::salvaConNome);
     riempiRecenti();
+    connect(importazione_,
+            &TImportaMovimenti::descrizioniImportate,
+            this,
+            [this](const std::vector<morvela::Documento::Descrizione>& descrizioni) {
+                contenuto_.descrizioni.insert(contenuto_.descrizioni.end(), descrizioni.begin(), descrizioni.end());
+            });
 
     finestra->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(finestra, &QWidget::customContextMenuRequested, this, [this](const QPoint& posizione) {
@@ -133,11 +139,6 @@ std::array<QString, 4> TDocumenti::testiCampi() const
     return testi;
 }
 
-std::string TDocumenti::dataVuota() const
-{
-    return morvela::dataVuotaCon(impostazioni_().separatoreData);
-}
-
 void TDocumenti::aggiornaModificato()
 {
     finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_));
@@ -163,14 +164,19 @@ void TDocumenti::lasciaSenzaChiedere()
 
 std::string TDocumenti::testo() const
 {
-    return morvela::testoDocumento(leggi_(), dataVuota());
+    return testoDi(leggi_());
+}
+
+std::string TDocumenti::testoDi(const morvela::Campi& campi) const
+{
+    return morvela::testoDocumento(campi, impostazioni_(), contenuto_);
 }
 
 morvela::Sorgente TDocumenti::leggiDocumento(const QString& percorso) const
 {
     const std::string nome = percorso.toStdString();
     morvela::richiediFileRegolare(nome);
-    morvela::Sorgente sorgente = morvela::leggiSorgente(nome, dataVuota());
+    morvela::Sorgente sorgente = morvela::leggiSorgente(nome, impostazioni_());
     if (QFileInfo(percorso).suffix().compare(QLatin1String("morvela"), Qt::CaseInsensitive) != 0) {
         if (auto errore = morvela::primoFlussoNonLeggibile(nome, sorgente)) throw *errore;
     }
@@ -179,9 +185,9 @@ morvela::Sorgente TDocumenti::leggiDocumento(const QString& percorso) const
 
 bool TDocumenti::apri(const QString& percorso)
 {
+    morvela::Sorgente sorgente;
     try {
-        morvela::Sorgente sorgente = leggiDocumento(percorso);
-        riempi_(sorgente.campi);
+        sorgente = leggiDocumento(percorso);
     } catch (const morvela::ErroreSorgente& errore) {
         // Named by the file's name, as the title names it, not by its whole path.
         mostraErrore(
@@ -189,15 +195,35 @@ bool TDocumenti::apri(const QString& percorso)
             QString::fromStdString(morvela::prefisso(nomeDi(percorso).toStdString(), errore.riga()) + errore.motivo()));
         return false;
     }
-    aperto(percorso);
+    mostraAperto(percorso, std::move(sorgente));
     return true;
+}
+
+void TDocumenti::mostraAperto(const QString& percorso, morvela::Sorgente sorgente)
+{
+    riempi_(sorgente.campi);
+    contenuto_ = std::move(sorgente.documento);
+    aperto(percorso);
+    // Said beside the open document, which the user may look at while reading it.
+    for (const morvela::AvvisoLettura& avviso : sorgente.avvisi) {
+        auto* riquadro = new QMessageBox(
+            QMessageBox::Warning,
+            QStringLiteral("Morvela"),
+            QString::fromStdString(morvela::prefisso(nomeDi(percorso).toStdString(), avviso.riga) + avviso.testo),
+            QMessageBox::Ok,
+            finestra_);
+        riquadro->setAttribute(Qt::WA_DeleteOnClose);
+        riquadro->setModal(false);
+        riquadro->show();
+    }
 }
 
 bool TDocumenti::salvaIn(const QString& percorso)
 {
     std::string testo;
+    const morvela::Campi campi = leggi_();
     try {
-        testo = this->testo();
+        testo = testoDi(campi);
     } catch (const morvela::ErroreScrittura& errore) {
         mostraErrore(finestra_, QString::fromUtf8(errore.what()));
         return false;
@@ -210,6 +236,7 @@ bool TDocumenti::salvaIn(const QString& percorso)
         mostraErrore(finestra_, nomeDi(percorso) + QStringLiteral(": impossibile salvare il documento: ") + *motivo);
         return false;
     }
+    contenuto_ = contenuto_.allineato(campi);
     aperto(percorso);
     return true;
 }
@@ -230,7 +257,9 @@ void TDocumenti::aperto(const QString& percorso)
 bool TDocumenti::recupera(const QString& copia, const QString& percorso)
 {
     try {
-        riempi_(morvela::leggiSorgente(copia.toStdString(), dataVuota()).campi);
+        morvela::Sorgente sorgente = morvela::leggiSorgente(copia.toStdString(), impostazioni_());
+        riempi_(sorgente.campi);
+        contenuto_ = std::move(sorgente.documento);
     } catch (const morvela::ErroreSorgente&) {
         return false;
     }
@@ -385,8 +414,7 @@ void TDocumenti::apriOImporta(const QString& percorso, bool chiedi)
         return;
     }
     if (chiedi && !possoLasciare()) return;
-    riempi_(sorgente.campi);
-    aperto(percorso);
+    mostraAperto(percorso, std::move(sorgente));
 }
 
 bool TDocumenti::eventFilter(QObject* oggetto, QEvent* evento)

@@ -17,6 +17,7 @@
 #include "app/improntafile.h"
 #include "calcolo/campi.h"
 #include "calcolo/impostazioni.h"
+#include "documento/documento.h"
 #include "documento/sorgente.h"
 
 class QAction;
@@ -101,10 +102,12 @@ private:
     void riempiRecenti();
     void mostraMenu(QWidget* dove, const QPoint& posizione, QMenu* menu);
     std::array<QString, 4> testiCampi() const;
-    std::string dataVuota() const;
     // A file dropped or chosen: a document opens, an export or a file that does not read as a
     // document goes to the import dialog; `chiedi` asks to save the open one first.
     void apriOImporta(const QString& percorso, bool chiedi);
+    // Fills the window from a document read whole and says what the reader noted about it.
+    void mostraAperto(const QString& percorso, morvela::Sorgente sorgente);
+    std::string testoDi(const morvela::Campi& campi) const;
 
     QWidget* finestra_;
     Controlli campi_;
@@ -118,6 +121,8 @@ private:
     QMenu* menuRecenti_;
 
     QString documento_;
+    // The comments, valuations and descriptions of the open document, kept across edits.
+    morvela::Documento contenuto_;
     // The four fields as the document last opened or saved held them, and whether a list has
     // changed since: comparing the lists themselves would cost their length at every key.
     std::array<QString, 4> salvati_;

@@ -148,4 +148,10 @@ void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine, con
     date.insert(date.end(), nuove.date.begin(), nuove.date.end());
     liste_[0]->impostaRighe(importi);
     liste_[1]->impostaRighe(date);
+    std::vector<morvela::Documento::Descrizione> descrizioni;
+    for (std::size_t i = 0; i < nuove.descrizioni.size(); ++i)
+        if (!nuove.descrizioni[i].empty())
+            descrizioni.push_back(
+                {morvela::Documento::nessunMovimento, nuove.date[i], nuove.importi[i], nuove.descrizioni[i]});
+    if (!descrizioni.empty()) emit descrizioniImportate(descrizioni);
 }

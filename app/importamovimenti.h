@@ -8,9 +8,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calcolo/impostazioni.h"
 #include "importa/importa.h"
+#include "documento/documento.h"
 
 class QAction;
 class QMimeData;
@@ -36,6 +38,10 @@ public:
 
 public slots:
     void importaScegliendo();
+
+signals:
+    // The descriptions of the rows just added to the lists, with the lines' texts.
+    void descrizioniImportate(const std::vector<morvela::Documento::Descrizione>& descrizioni);
 
 private:
     void importa(std::string byte, TImporta::Origine origine, const QString& nonDocumento = {});

@@ -53,10 +53,13 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome,
 {
     Sorgente sorgente;
     try {
-        sorgente = leggiSorgente(nome, dataVuotaCon(impostazioni.separatoreData));
+        sorgente = leggiSorgente(nome, impostazioni);
     } catch (const ErroreSorgente& errore) {
         return ErroreFile{nome, errore.riga(), errore.motivo()};
     }
+    // What the reading leaves in doubt is said before any result is reckoned from it.
+    for (const AvvisoLettura& avviso : sorgente.avvisi)
+        scriviErrore(prefisso(nome, avviso.riga) + "avvertenza: " + avviso.testo);
     const auto righe = std::make_shared<const RigheFlussi>(std::move(sorgente.righe));
     const NumeroRiga rigaMovimento = [righe](std::size_t movimento) { return righe->rigaMovimento(movimento); };
     try {

@@ -10,7 +10,6 @@
 #include <system_error>
 #include <utility>
 
-#include "documento/lettorefile.h"
 #include "documento/motivolettura.h"
 #include "documento/nomefile.h"
 
@@ -33,10 +32,10 @@ struct ChiudiFile {
 
 }  // namespace
 
-Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota)
+Sorgente leggiSorgente(const std::string& nome, const Impostazioni& impostazioni)
 {
     const bool standard = nome == "-";
-    LettoreFile lettore(dataVuota);
+    LettoreFile lettore(impostazioni);
     std::unique_ptr<std::FILE, ChiudiFile> aperto;
     if (!standard) {
         std::error_code errore;
@@ -65,7 +64,7 @@ Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota)
             }
         }
         Campi campi = lettore.fine();
-        return {std::move(campi), lettore.righeFlussi()};
+        return {std::move(campi), lettore.righeFlussi(), lettore.documento(), lettore.avvisi()};
     } catch (const ErroreRiga& errore) {
         throw ErroreSorgente(nome, errore.riga(), errore.what());
     }

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "calcolo/campi.h"
+#include "calcolo/impostazioni.h"
+#include "documento/documento.h"
+#include "documento/lettorefile.h"
 #include "documento/righeflussi.h"
 
 namespace morvela {
@@ -37,14 +40,17 @@ private:
     std::string motivo_;
 };
 
-// What an input filled: the window's fields, and the line each cash flow came from.
+// What an input filled: the window's fields, the line each cash flow came from, what the document
+// holds beside the fields, and what the reader wants said about it.
 struct Sorgente {
     Campi campi;
     RigheFlussi righe;
+    Documento documento;
+    std::vector<AvvisoLettura> avvisi;
 };
 
-// Reads the file (standard input for "-") in pieces through a LettoreFile; an empty initial or
-// final date becomes `dataVuota`, the window's empty date field. Throws ErroreSorgente.
-Sorgente leggiSorgente(const std::string& nome, const std::string& dataVuota);
+// Reads the file (standard input for "-") in pieces through a LettoreFile, into the forms of
+// `impostazioni`. Throws ErroreSorgente.
+Sorgente leggiSorgente(const std::string& nome, const Impostazioni& impostazioni);
 
 }  // namespace morvela

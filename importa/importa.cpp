@@ -277,6 +277,7 @@ TImporta::Righe TImporta::righe() const
         const std::size_t punto = testo.find(';', inizio);
         righe.date.push_back(testo.substr(inizio, punto - inizio));
         righe.importi.push_back(testo.substr(punto + 1, fine - punto - 1));
+        righe.descrizioni.push_back(importazione_->movimenti[righe.descrizioni.size()].descrizione);
         inizio = fine + 1;
     }
     return righe;

@@ -30,6 +30,7 @@ public:
     struct Righe {
         std::vector<std::string> date;
         std::vector<std::string> importi;
+        std::vector<std::string> descrizioni;  // from the export's description column, if any
     };
 
     // byte is the export as it is on disk or on the clipboard.

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 5> paroleUscite = {"uscit", "addebit", "d
 constexpr std::array<std::string_view, 5> paroleImporto = {
     "importo", "amount", "ammontare", "controvalore", "movimento"};
 constexpr std::array<std::string_view, 3> paroleSaldo = {"saldo", "balance", "totale"};
+constexpr std::array<std::string_view, 5> paroleDescrizione = {"descri", "causale", "dettagl", "detail", "memo"};
 
 template <std::size_t N>
 bool contiene(const std::string& intestazione, const std::array<std::string_view, N>& parole)
@@ -56,6 +57,17 @@ std::vector<std::size_t> conteggiPerColonna(std::span<const RigaTabella> righe, 
 }
 
 }  // namespace
+
+std::optional<std::size_t> colonnaDescrizioneSuggerita(const std::vector<std::string>& intestazioni,
+                                                       std::size_t colonnaData,
+                                                       const ColonneImporto& importi)
+{
+    std::vector<bool> prese(intestazioni.size());
+    for (const std::optional<std::size_t> colonna :
+         {std::optional<std::size_t>(colonnaData), importi.importo, importi.entrate, importi.uscite})
+        if (colonna && *colonna < prese.size()) prese[*colonna] = true;
+    return primaCon(intestazioni, paroleDescrizione, prese);
+}
 
 std::string minuscolo(std::string testo)
 {

@@ -29,6 +29,13 @@ ColonneImporto colonneImportoSuggerite(const std::vector<std::string>& intestazi
                                        std::span<const RigaTabella> righe,
                                        std::size_t colonnaData);
 
+// The column whose header names a description of the movement (Descrizione, Causale,
+// Description, Dettagli, Memo), among those not holding the date or an amount; none without such
+// a header.
+std::optional<std::size_t> colonnaDescrizioneSuggerita(const std::vector<std::string>& intestazioni,
+                                                       std::size_t colonnaData,
+                                                       const ColonneImporto& importi);
+
 // The text in lower case, ASCII letters only changed: headers are matched with it.
 std::string minuscolo(std::string testo);
 

@@ -173,6 +173,18 @@ std::optional<std::size_t> intestazioneVicina(const std::vector<RigaTabella>& ri
     return std::nullopt;
 }
 
+// The description's cell on one line, as a document carries it: line breaks and other control
+// characters of a quoted cell become spaces.
+std::string descrizioneDi(const RigaTabella& riga, const Rilevamento& rilevamento)
+{
+    const std::string* testo = rilevamento.colonnaDescrizione ? cella(riga, *rilevamento.colonnaDescrizione) : nullptr;
+    if (!testo) return {};
+    std::string descrizione = *testo;
+    for (char& c : descrizione)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return descrizione;
+}
+
 }  // namespace
 
 Colonna colonnaDaTesto(std::string_view testo)
@@ -249,6 +261,10 @@ Importazione importa(std::string_view byte, const OpzioniImportazione& opzioni)
         rilevamento.colonnaUscite = suggerite.uscite;
         if (!suggerite.importo && !suggerite.entrate) throw Errore("Nessuna colonna di importi nel file");
     }
+    rilevamento.colonnaDescrizione = colonnaDescrizioneSuggerita(
+        rilevamento.intestazioni,
+        *colonnaData,
+        {rilevamento.colonnaImporto, rilevamento.colonnaEntrate, rilevamento.colonnaUscite});
 
     rilevamento.formaNumero = opzioni.formaNumero.value_or(
         rilevaFormaNumero(celleImporto(righe, inizio, fine, rilevamento), FormaNumero::VirgolaDecimale));
@@ -290,7 +306,7 @@ Importazione importa(std::string_view byte, const OpzioniImportazione& opzioni)
             scarta("importo fuori scala");
             continue;
         }
-        risultato.movimenti.push_back({riga.numero, *data, *valore});
+        risultato.movimenti.push_back({riga.numero, *data, *valore, descrizioneDi(riga, rilevamento)});
     }
     // The cells move to the preview once read: a large export is not held twice.
     rilevamento.celle.reserve(righe.size());

@@ -45,6 +45,7 @@ struct Rilevamento {
     std::optional<std::size_t> colonnaImporto;
     std::optional<std::size_t> colonnaEntrate;  // with colonnaUscite, when the amount is in two columns
     std::optional<std::size_t> colonnaUscite;
+    std::optional<std::size_t> colonnaDescrizione;  // from a header naming one
     FormaData formaData = FormaData::GiornoMeseAnno;
     FormaNumero formaNumero = FormaNumero::VirgolaDecimale;
     std::vector<std::string> note;                // lines skipped before and after the table, and why
@@ -55,6 +56,7 @@ struct MovimentoImportato {
     std::size_t riga = 0;  // line of the file, from 1
     DataCivile data;
     TImporto importo;
+    std::string descrizione;  // the description column's cell, on one line; empty without one
 };
 
 struct RigaScartata {

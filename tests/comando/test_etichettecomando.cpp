@@ -57,7 +57,7 @@ TEST_P(ProgrammaStampaLeEtichette, DiCalcolaSugliStessiCampi)
 
     std::ifstream file(percorso, std::ios::binary);
     ASSERT_TRUE(file) << percorso;
-    LettoreFile lettore;
+    LettoreFile lettore(GetParam().impostazioni);
     lettore.leggi(std::string(std::istreambuf_iterator<char>(file), {}));
     Campi campi = lettore.fine();
     Calcolo calcolo(GetParam().impostazioni);
@@ -94,7 +94,7 @@ class DocumentoSalvato : public ::testing::TestWithParam<CasoSalvato> {};
 TEST_P(DocumentoSalvato, StampaQuelloCheMostraLaFinestra)
 {
     const std::string percorso = ::testing::TempDir() + "salvato_" + GetParam().nome + ".txt";
-    std::ofstream(percorso, std::ios::binary) << testoDocumento(GetParam().campi);
+    std::ofstream(percorso, std::ios::binary) << testoDocumento(GetParam().campi, impostazioniItaliane());
 
     Campi campi = GetParam().campi;
     std::string atteso;

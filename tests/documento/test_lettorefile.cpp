@@ -31,7 +31,7 @@ struct CasoLettura : Riga {
 // The fields, or "riga N: motivo" for a refused line.
 std::string lettura(const std::vector<std::string>& pezzi, Campi& campi)
 {
-    LettoreFile lettore;
+    LettoreFile lettore({}, 2026);
     try {
         for (const std::string& pezzo : pezzi) lettore.leggi(pezzo);
         campi = lettore.fine();
@@ -78,46 +78,49 @@ INSTANTIATE_TEST_SUITE_P(
                     {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
         CasoLettura{"MovimentiNellOrdineDelleRighe",
                     "1/1/25;100\n3/1/25;-5\n2/1/25;7\n1/1/26;160\n",
-                    {"100", "1/1/25", "160", "1/1/26", {"-5", "7"}, {"3/1/25", "2/1/25"}}},
+                    {"100", "01/01/2025", "160", "01/01/2026", {"-5", "7"}, {"3/1/25", "2/1/25"}}},
         CasoLettura{"UltimaRigaSenzaFineRiga",
                     "1/1/25;100\n2/1/25;5\n1/1/26;160",
-                    {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
+                    {"100", "01/01/2025", "160", "01/01/2026", {"5"}, {"2/1/25"}}},
         CasoLettura{"FineRigaCrlf",
                     "1/1/25;100\r\n2/1/25;5\r\n1/1/26;160\r\n",
-                    {"100", "1/1/25", "160", "1/1/26", {"5"}, {"2/1/25"}}},
-        CasoLettura{"CrInFondoAlFile", "1/1/25;100\n1/1/26;160\r", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"BomECrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+                    {"100", "01/01/2025", "160", "01/01/2026", {"5"}, {"2/1/25"}}},
+        CasoLettura{"CrInFondoAlFile", "1/1/25;100\n1/1/26;160\r", {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
+        CasoLettura{
+            "BomECrlf", bom + "1/1/25;100\r\n1/1/26;160\r\n", {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
         CasoLettura{"BomSoloPrimaDellaPrimaRiga",
-                    "1/1/25;100\n" + bom + "1/1/26;160\n",
-                    {"100", "1/1/25", "160", bom + "1/1/26", {}, {}}},
+                    "1/1/25;100\n" + bom + "2/1/25;5\n1/1/26;160\n",
+                    {"100", "01/01/2025", "160", "01/01/2026", {"5"}, {bom + "2/1/25"}}},
         CasoLettura{"CommentiERigheVuoteSaltati",
                     "# conto\n\n1/1/25;100\n\r\n#x;y;z\n1/1/26;160\n\n",
-                    {"100", "1/1/25", "160", "1/1/26", {}, {}}},
-        CasoLettura{"SeparatoreTabulazione", "1/1/25\t100\n1/1/26\t160\n", {"100", "1/1/25", "160", "1/1/26", {}, {}}},
+                    {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
+        CasoLettura{
+            "SeparatoreTabulazione", "1/1/25\t100\n1/1/26\t160\n", {"100", "01/01/2025", "160", "01/01/2026", {}, {}}},
         CasoLettura{"TestiTenutiComeSono",
                     " 1/1/25 ; 1e2 \n1/1/26;+160,5\n",
-                    {" 1e2 ", " 1/1/25 ", "+160,5", "1/1/26", {}, {}}},
+                    {" 1e2 ", "01/01/2025", "+160,5", "01/01/2026", {}, {}}},
         CasoLettura{"NulECrInterniTenuti",
                     "1/1/25;1\0"
                     "0\n1/1/26;1\r6\n"s,
                     {"1\0"
                      "0"s,
-                     "1/1/25",
+                     "01/01/2025",
                      "1\r6",
-                     "1/1/26",
+                     "01/01/2026",
                      {},
                      {}}},
         CasoLettura{"FileVuotoLasciaICampiVuoti", "", {}},
         CasoLettura{"SoloCommentiLascianoICampiVuoti", "# nulla\n\n", {}},
-        CasoLettura{"UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "1/1/25", "", dataVuota, {}, {}}},
+        CasoLettura{
+            "UnaRigaRiempieSoloIlVersamentoIniziale", "1/1/25;100\n", {"100", "01/01/2025", "", dataVuota, {}, {}}},
         // Each movement line fills one line of both lists, an empty text an empty line, as the
         // window holds them; the calculation decides what they mean.
         CasoLettura{"TestiVuotiDeiMovimentiRestanoVuoti",
                     "1/1/25;100\n;5\n2/1/25;\r\n;\n1/1/26;160\n",
-                    {"100", "1/1/25", "160", "1/1/26", {"5", "", ""}, {"", "2/1/25", ""}}},
+                    {"100", "01/01/2025", "160", "01/01/2026", {"5", "", ""}, {"", "2/1/25", ""}}},
         CasoLettura{"DateVuoteDiInizioEFineSonoIlCampoVuoto", ";100\n;\n", {"100", dataVuota, "", dataVuota, {}, {}}},
         CasoLettura{"SoloUnSeparatore", ";\n", {}},
-        CasoLettura{"ImportoVuotoInFondo", "1/1/25;\n", {"", "1/1/25", "", dataVuota, {}, {}}}),
+        CasoLettura{"ImportoVuotoInFondo", "1/1/25;\n", {"", "01/01/2025", "", dataVuota, {}, {}}}),
     nomeRiga);
 
 const std::string soloCr = "le righe finiscono con il solo CR: vanno separate da LF o da CR LF";
@@ -190,7 +193,9 @@ TEST(DataVuota, HaIlSeparatoreDelleDate)
     ASSERT_EQ(vuota, "  .  .    ");
     for (const std::string file : {"", ";1\n", ";1\n;2\n"}) {
         SCOPED_TRACE(file);
-        LettoreFile lettore(vuota);
+        Impostazioni impostazioni;
+        impostazioni.separatoreData = ".";
+        LettoreFile lettore(impostazioni);
         lettore.leggi(file);
         const Campi campi = lettore.fine();
         EXPECT_EQ(campi.Edatai, vuota);

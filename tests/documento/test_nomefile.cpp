@@ -64,7 +64,7 @@ TEST_P(NomiAccentati, LeggeIlDocumento)
 {
     const fs::path documento = percorso(GetParam().nome);
     std::ofstream(documento, std::ios::binary) << "01/01/2025;100\n02/07/2025;50\n01/01/2026;160\n";
-    const Sorgente letta = leggiSorgente(utf8(documento), dataVuota);
+    const Sorgente letta = leggiSorgente(utf8(documento), Impostazioni{});
     EXPECT_EQ(letta.campi.Einiziale, "100");
     EXPECT_EQ(letta.campi.Mmovimento, std::vector<std::string>{"50"});
     EXPECT_EQ(letta.campi.Efinale, "160");
@@ -74,7 +74,7 @@ TEST_P(NomiAccentati, NominaIlFileCheNonEsiste)
 {
     const std::string nome = utf8(percorso(GetParam().nome));
     try {
-        leggiSorgente(nome, dataVuota);
+        leggiSorgente(nome, Impostazioni{});
         FAIL() << "read a missing file";
     } catch (const ErroreSorgente& errore) {
         EXPECT_EQ(std::string(errore.what()), nome + ": il file non esiste");
@@ -86,7 +86,7 @@ TEST_P(NomiAccentati, RifiutaUnaCartella)
     const fs::path cartella = percorso(GetParam().nome);
     fs::create_directory(cartella);
     try {
-        leggiSorgente(utf8(cartella), dataVuota);
+        leggiSorgente(utf8(cartella), Impostazioni{});
         FAIL() << "read a folder";
     } catch (const ErroreSorgente& errore) {
         EXPECT_EQ(errore.motivo(), "è una cartella");

@@ -26,7 +26,9 @@
 #include "app/documenti.h"
 #include "app/importamovimenti.h"
 #include "app/recupero.h"
+#include "calcolo/calcolo.h"
 #include "importa/importa.h"
+#include "tests/core/campidi.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
 
@@ -135,6 +137,83 @@ private slots:
         QVERIFY(documenti()->apri(percorso(nome)));
         QCOMPARE(campi(), scritti);
         QCOMPARE(righe("Mmovimento"), QStringList({"100", "-50,25", ""}));
+    }
+
+    // A plain file's dates in the shape of the date field, figures as Calcola gives for them typed,
+    // and a warning beside the window, not in its way, when day and month could swap.
+    void unFileSempliceSiApreNellaFormaDelCampo_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QString>("datai");
+        QTest::addColumn<QString>("dataf");
+        QTest::addColumn<QString>("avviso");
+        QTest::newRow("cifre singole") << QByteArray("1/1/2025;1000\n15/6/2026;1100\n") << "01/01/2025"
+                                       << "15/06/2026"
+                                       << "";
+        QTest::newRow("anno prima") << QByteArray("2025-01-02;1000\n2026-06-15;1100\n") << "02/01/2025"
+                                    << "15/06/2026"
+                                    << "";
+        QTest::newRow("giorno e mese scambiabili")
+            << QByteArray("01/02/2025;1000\n# fine\n01/07/2026;1100\n") << "01/02/2025"
+            << "01/07/2026"
+            << ":1: data ambigua: si legge con il giorno prima del mese o con il mese prima del giorno";
+    }
+    void unFileSempliceSiApreNellaFormaDelCampo()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(QString, datai);
+        QFETCH(QString, dataf);
+        QFETCH(QString, avviso);
+        scriviFile(percorso("semplice.txt"), testo);
+        QVERIFY(documenti()->apri(percorso("semplice.txt")));
+        QCOMPARE(data("Edatai")->testo(), datai);
+        QCOMPARE(data("Edataf")->testo(), dataf);
+
+        QStringList avvisi;
+        for (QMessageBox* riquadro : finestra->findChildren<QMessageBox*>())
+            if (riquadro->isVisible() && !riquadro->isModal()) avvisi << riquadro->text();
+        QCOMPARE(avvisi.size(), avviso.isEmpty() ? 0 : 1);
+        // Named by the file's name, as the title names it.
+        if (!avviso.isEmpty())
+            QVERIFY2(avvisi.front().startsWith(QFileInfo(percorso("semplice.txt")).fileName() + avviso),
+                     qPrintable(avvisi.front()));
+
+        morvela::Campi campi = morvela::campiDi("1000", datai.toStdString(), "1100", dataf.toStdString());
+        morvela::Calcolo(impostazioniItaliane()).bcalcolaClick(campi);
+        w<QPushButton>("BitBtn2")->click();
+        QCOMPARE(etichette(),
+                 QStringList({QString::fromStdString(campi.Label5),
+                              QString::fromStdString(campi.Label7),
+                              QString::fromStdString(campi.Label8)}));
+    }
+
+    // Comments, blank lines, valuations, descriptions and kept texts come back from a save in
+    // place; an added line leaves the others' descriptions where they were.
+    void apertoESalvatoTieneTuttoIlDocumento()
+    {
+        const QByteArray testo =
+            "#morvela;documento;2\n"
+            "# Conto deposito\n"
+            "\n"
+            "iniziale;2025-01-02;1000.0000;Apertura\n"
+            "movimento;2025-03-01;-200.5000;Prelievo; per le vacanze\n"
+            "valutazione;2025-06-30;950.1200;Estratto di giugno\n"
+            "movimento;'1/2/3x;'abc\n"
+            "finale;2025-12-31;1150.2500;Chiusura\n"
+            "# fine\n";
+        scriviFile(percorso("conti.morvela"), testo);
+        QVERIFY(documenti()->apri(percorso("conti.morvela")));
+        QCOMPARE(righe("Mdata"), QStringList({"01/03/2025", "1/2/3x"}));
+        QCOMPARE(righe("Mmovimento"), QStringList({"-200,5", "abc"}));
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        QCOMPARE(contenuto(percorso("conti.morvela")), testo);
+
+        memo("Mmovimento")->aggiungiRiga("5");
+        memo("Mdata")->aggiungiRiga("01/10/2025");
+        QVERIFY(documenti()->salvaIn(percorso("conti.morvela")));
+        QByteArray atteso = testo;
+        atteso.replace("movimento;'1/2/3x;'abc\n", "movimento;'1/2/3x;'abc\nmovimento;2025-10-01;5.0000\n");
+        QCOMPARE(contenuto(percorso("conti.morvela")), atteso);
     }
 
     void unaListaRiempitaRestituisceLeSueRighe_data()

@@ -187,6 +187,38 @@ private slots:
         QVERIFY(finestra->isWindowModified());
     }
 
+    // The export's descriptions go into the saved document beside their movements, and stay
+    // through opening it and saving it again.
+    void leDescrizioniVannoNelDocumento()
+    {
+        importaPremendo([this] { importazione()->importaFile(fileDiProva("usa.csv")); }, "sostituisci");
+        data("Edatai")->impostaTesto(QStringLiteral("01/01/2024"));
+        edit("Einiziale")->setText(QStringLiteral("1000"));
+        data("Edataf")->impostaTesto(QStringLiteral("31/12/2024"));
+        edit("Efinale")->setText(QStringLiteral("12000"));
+        auto* documenti = finestra->findChild<TDocumenti*>();
+        const QString percorso = cartella.filePath(QStringLiteral("importato.morvela"));
+        const QByteArray atteso =
+            "#morvela;documento;2\n"
+            "iniziale;2024-01-01;1000.0000\n"
+            "movimento;2024-01-15;1234.5600;Opening deposit\n"
+            "movimento;2024-02-01;-500.0000;Monthly plan\n"
+            "movimento;2024-02-29;-2.5000;Fee\n"
+            "movimento;2024-03-05;10000.0000;Transfer in\n"
+            "finale;2024-12-31;12000.0000\n";
+        QVERIFY(documenti->salvaIn(percorso));
+        QFile scritto(percorso);
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        QCOMPARE(scritto.readAll(), atteso);
+        scritto.close();
+
+        w<QPushButton>("BitBtn1")->click();
+        QVERIFY(documenti->apri(percorso));
+        QVERIFY(documenti->salvaIn(percorso));
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        QCOMPARE(scritto.readAll(), atteso);
+    }
+
     // Rows copied from a spreadsheet come as tab-separated text, from a web page as an HTML
     // table; both open the dialog, and the rows can be put in date order.
     void incollaRigheCopiate_data()

@@ -297,10 +297,48 @@ TEST(Limiti, RigaTroppoLungaNellaTabellaEScartataConIlSuoNumero)
     EXPECT_EQ(letta.scartate, (std::vector<RigaScartata>{{3, "riga troppo lunga (oltre 65536 byte)"}}));
 }
 
+// The description column, named by its header, goes with each movement on one line; without
+// such a header there is none.
+TEST(Descrizioni, DallaColonnaCheLeNomina)
+{
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        std::optional<std::size_t> colonna;
+        std::vector<std::string> descrizioni;
+    };
+    for (const Caso& caso : std::vector<Caso>{
+             {"descrizione",
+              "Data;Descrizione;Importo\n02/01/2024;Bonifico;100,00\n03/01/2024;;-5,00\n",
+              1,
+              {"Bonifico", ""}},
+             {"causale dopo l'importo",
+              "Data valuta;Importo;Causale\n02/01/2024;100,00;Versamento PAC\n",
+              2,
+              {"Versamento PAC"}},
+             {"con entrate e uscite",
+              "Data;Entrate;Uscite;Descrizione operazione\n02/01/2024;100,00;;Cedola netta\n",
+              3,
+              {"Cedola netta"}},
+             {"separata da virgole",
+              "Date,Description,Amount,Balance\n01/15/2024,Opening deposit,\"1,234.56\",1\n",
+              1,
+              {"Opening deposit"}},
+             {"senza intestazione che la nomini", "Data;Note;Importo\n02/01/2024;x;100,00\n", std::nullopt, {""}},
+         }) {
+        SCOPED_TRACE(caso.nome);
+        const Importazione letta = importa(caso.testo);
+        EXPECT_EQ(letta.rilevamento.colonnaDescrizione, caso.colonna);
+        std::vector<std::string> descrizioni;
+        for (const MovimentoImportato& movimento : letta.movimenti) descrizioni.push_back(movimento.descrizione);
+        EXPECT_EQ(descrizioni, caso.descrizioni);
+    }
+}
+
 TEST(RigheDocumento, NelleImpostazioniLocali)
 {
-    const std::vector<MovimentoImportato> movimenti = {{1, {2024, 1, 15}, TImporto{12345600}},
-                                                       {2, {1999, 12, 31}, TImporto{-25000}}};
+    const std::vector<MovimentoImportato> movimenti = {{1, {2024, 1, 15}, TImporto{12345600}, "Bonifico"},
+                                                       {2, {1999, 12, 31}, TImporto{-25000}, ""}};
     EXPECT_EQ(righeDocumento(movimenti, impostazioniItaliane()), "15/01/2024;1234,56\n31/12/1999;-2,5\n");
     EXPECT_EQ(righeDocumento(movimenti, Impostazioni{}), "01/15/2024;1234.56\n12/31/1999;-2.5\n");
 }
