@@ -134,13 +134,7 @@ void TAperturaDettaglio::colloca()
 {
     const QByteArray geometria = QSettings().value(chiaveGeometria).toByteArray();
     if (geometria.isEmpty() || !dettaglio_->restoreGeometry(geometria)) {
-        // Laid out at the size it would like, so that its least size is that of its contents.
-        dettaglio_->layout()->activate();
-        // Until the breakdown is first shown its frame is unknown: the main window's is the same.
-        const QMargins cornice(finestra_->geometry().left() - finestra_->frameGeometry().left(),
-                               finestra_->geometry().top() - finestra_->frameGeometry().top(),
-                               finestra_->frameGeometry().right() - finestra_->geometry().right(),
-                               finestra_->frameGeometry().bottom() - finestra_->geometry().bottom());
+        const QMargins cornice = dettaglio_->cornice();
         const QRect risultati(risultati_.riquadro->mapToGlobal(QPoint(0, 0)), risultati_.riquadro->size());
         const QRect posto = posizioneDettaglio(finestra_->frameGeometry(),
                                                risultati,

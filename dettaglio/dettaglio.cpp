@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
@@ -63,19 +64,55 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
     ui->Risultati->setHtml(htmlRisultati(*testi));
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
     limitaAlloSchermo();
+    contaIlContenuto();
 }
 
 void TDettaglio::showEvent(QShowEvent* evento)
 {
     limitaAlloSchermo();
+    contaIlContenuto();
+    entroLoSchermo();
     QDialog::showEvent(evento);
+}
+
+void TDettaglio::contaIlContenuto()
+{
+    // Innermost first, so that each box's new least size reaches the layout around it.
+    const QList<QLayout*> disposizioni = findChildren<QLayout*>();
+    std::for_each(disposizioni.rbegin(), disposizioni.rend(), [](QLayout* disposizione) { disposizione->activate(); });
+    // The scrolling middle is no layout's item inside the window, so its own size is told apart.
+    ui->ScorrimentoDettaglio->updateGeometry();
+    layout()->activate();
+}
+
+QMargins TDettaglio::cornice() const
+{
+    // Until the window is first shown its frame is unknown: the main window's is the same.
+    const QWidget* incorniciata = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    const QRect fuori = incorniciata->frameGeometry();
+    const QRect dentro = incorniciata->geometry();
+    return {dentro.left() - fuori.left(),
+            dentro.top() - fuori.top(),
+            fuori.right() - dentro.right(),
+            fuori.bottom() - dentro.bottom()};
+}
+
+void TDettaglio::entroLoSchermo()
+{
+    const QRect schermo = screen()->availableGeometry();
+    // A window's position is its frame's, known or not.
+    const QRect fuori(pos(), size().grownBy(cornice()));
+    // Made larger than the screen one way by the user, it keeps its place that way.
+    const auto dentro = [](int inizio, int lunghezza, int primo, int spazio) {
+        return lunghezza > spazio ? inizio : std::clamp(inizio, primo, primo + spazio - lunghezza);
+    };
+    const QPoint posto(dentro(fuori.left(), fuori.width(), schermo.left(), schermo.width()),
+                       dentro(fuori.top(), fuori.height(), schermo.top(), schermo.height()));
+    if (posto != fuori.topLeft()) move(posto);
 }
 
 void TDettaglio::limitaAlloSchermo()
 {
-    // Until the window is first shown its frame is unknown: the main window's is the same.
-    const QWidget* incorniciata = isVisible() || !parentWidget() ? this : parentWidget()->window();
-    const QSize cornice = incorniciata->frameGeometry().size() - incorniciata->size();
     // Around the middle: the margins, the warnings as they wrap at this width, and the buttons.
     const QMargins margini = layout()->contentsMargins();
     const QWidget* avvertenze = ui->GroupAvvertenze;
@@ -85,7 +122,9 @@ void TDettaglio::limitaAlloSchermo()
                             (avvertenze->hasHeightForWidth() ? avvertenze->heightForWidth(larghezza)
                                                              : avvertenze->sizeHint().height()) +
                             ui->LayoutPulsanti->minimumSize().height());
-    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size() - cornice - attorno);
+    const QMargins bordi = cornice();
+    const QSize intorno(bordi.left() + bordi.right(), bordi.top() + bordi.bottom());
+    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size() - intorno - attorno);
 }
 
 void TDettaglio::mostra()

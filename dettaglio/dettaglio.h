@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
     bool salvaCsv(const QString& percorso);
     bool salvaPdf(const QString& percorso);
 
+    // The frame's width on each side: this window's once shown, the main window's until then.
+    QMargins cornice() const;
+
 public slots:
     void BCopiaClick();
     void BSalvaCsvClick();
@@ -49,6 +53,12 @@ private:
     // Keeps the window within its screen's free area, at any scale: the middle asks for no more
     // than what the frame, the warnings and the buttons leave of it.
     void limitaAlloSchermo();
+    // Filled while hidden, the boxes wait for the window to show before their layouts count what
+    // they hold: counted now, the least size read before the first show is the one it shows with,
+    // and the window can be placed by it.
+    void contaIlContenuto();
+    // Moves the window, frame included, inside its screen's free area.
+    void entroLoSchermo();
     // Each column as wide as its header and its widest cell, over every row; the table as tall as
     // a few rows need at least.
     void adattaColonne();
