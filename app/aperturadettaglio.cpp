@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -16,6 +15,7 @@
 #include "app/posizionedettaglio.h"
 #include "calcolo/dettaglio.h"
 #include "dettaglio/dettaglio.h"
+#include "schermo/entroloschermo.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void TAperturaDettaglio::colloca()
 {
     const QByteArray geometria = QSettings().value(chiaveGeometria).toByteArray();
     if (geometria.isEmpty() || !dettaglio_->restoreGeometry(geometria)) {
-        const QMargins cornice = dettaglio_->cornice();
+        const QMargins cornice = corniceDi(*dettaglio_);
         const QRect risultati(risultati_.riquadro->mapToGlobal(QPoint(0, 0)), risultati_.riquadro->size());
         const QRect posto = posizioneDettaglio(finestra_->frameGeometry(),
                                                risultati,

@@ -15,6 +15,7 @@
 
 #include "dettaglio/modellotratti.h"
 #include "dettaglio/testohtml.h"
+#include "schermo/entroloschermo.h"
 #include "ui_dettaglio.h"
 
 TDettaglio::TDettaglio(QWidget* parent)
@@ -71,7 +72,7 @@ void TDettaglio::showEvent(QShowEvent* evento)
 {
     limitaAlloSchermo();
     contaIlContenuto();
-    entroLoSchermo();
+    entroLoSchermo(*this);
     QDialog::showEvent(evento);
 }
 
@@ -85,32 +86,6 @@ void TDettaglio::contaIlContenuto()
     layout()->activate();
 }
 
-QMargins TDettaglio::cornice() const
-{
-    // Until the window is first shown its frame is unknown: the main window's is the same.
-    const QWidget* incorniciata = isVisible() || !parentWidget() ? this : parentWidget()->window();
-    const QRect fuori = incorniciata->frameGeometry();
-    const QRect dentro = incorniciata->geometry();
-    return {dentro.left() - fuori.left(),
-            dentro.top() - fuori.top(),
-            fuori.right() - dentro.right(),
-            fuori.bottom() - dentro.bottom()};
-}
-
-void TDettaglio::entroLoSchermo()
-{
-    const QRect schermo = screen()->availableGeometry();
-    // A window's position is its frame's, known or not.
-    const QRect fuori(pos(), size().grownBy(cornice()));
-    // Made larger than the screen one way by the user, it keeps its place that way.
-    const auto dentro = [](int inizio, int lunghezza, int primo, int spazio) {
-        return lunghezza > spazio ? inizio : std::clamp(inizio, primo, primo + spazio - lunghezza);
-    };
-    const QPoint posto(dentro(fuori.left(), fuori.width(), schermo.left(), schermo.width()),
-                       dentro(fuori.top(), fuori.height(), schermo.top(), schermo.height()));
-    if (posto != fuori.topLeft()) move(posto);
-}
-
 void TDettaglio::limitaAlloSchermo()
 {
     // Around the middle: the margins, the warnings as they wrap at this width, and the buttons.
@@ -122,7 +97,7 @@ void TDettaglio::limitaAlloSchermo()
                             (avvertenze->hasHeightForWidth() ? avvertenze->heightForWidth(larghezza)
                                                              : avvertenze->sizeHint().height()) +
                             ui->LayoutPulsanti->minimumSize().height());
-    const QMargins bordi = cornice();
+    const QMargins bordi = corniceDi(*this);
     const QSize intorno(bordi.left() + bordi.right(), bordi.top() + bordi.bottom());
     ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size() - intorno - attorno);
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QMargins>
 #include <functional>
 #include <memory>
 
@@ -38,9 +37,6 @@ public:
     bool salvaCsv(const QString& percorso);
     bool salvaPdf(const QString& percorso);
 
-    // The frame's width on each side: this window's once shown, the main window's until then.
-    QMargins cornice() const;
-
 public slots:
     void BCopiaClick();
     void BSalvaCsvClick();
@@ -57,8 +53,6 @@ private:
     // they hold: counted now, the least size read before the first show is the one it shows with,
     // and the window can be placed by it.
     void contaIlContenuto();
-    // Moves the window, frame included, inside its screen's free area.
-    void entroLoSchermo();
     // Each column as wide as its header and its widest cell, over every row; the table as tall as
     // a few rows need at least.
     void adattaColonne();
