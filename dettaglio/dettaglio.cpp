@@ -72,6 +72,7 @@ void TDettaglio::showEvent(QShowEvent* evento)
 {
     limitaAlloSchermo();
     contaIlContenuto();
+    // At the size it shows with, wherever it was put or left, it goes inside its screen.
     entroLoSchermo(*this);
     QDialog::showEvent(evento);
 }
@@ -97,9 +98,7 @@ void TDettaglio::limitaAlloSchermo()
                             (avvertenze->hasHeightForWidth() ? avvertenze->heightForWidth(larghezza)
                                                              : avvertenze->sizeHint().height()) +
                             ui->LayoutPulsanti->minimumSize().height());
-    const QMargins bordi = corniceDi(*this);
-    const QSize intorno(bordi.left() + bordi.right(), bordi.top() + bordi.bottom());
-    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size() - intorno - attorno);
+    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size().shrunkBy(corniceDi(*this)) - attorno);
 }
 
 void TDettaglio::mostra()
