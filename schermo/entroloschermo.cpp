@@ -7,8 +7,9 @@
 
 QMargins corniceDi(const QWidget& finestra)
 {
-    const QWidget* incorniciata =
-        finestra.isVisible() || !finestra.parentWidget() ? &finestra : finestra.parentWidget()->window();
+    // A window just shown has its frame only once the window manager has drawn it.
+    const bool propria = finestra.isVisible() && finestra.frameGeometry() != finestra.geometry();
+    const QWidget* incorniciata = propria || !finestra.parentWidget() ? &finestra : finestra.parentWidget()->window();
     const QRect fuori = incorniciata->frameGeometry();
     const QRect dentro = incorniciata->geometry();
     return {dentro.left() - fuori.left(),
