@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -16,6 +15,7 @@
 #include "app/posizionedettaglio.h"
 #include "calcolo/dettaglio.h"
 #include "dettaglio/dettaglio.h"
+#include "schermo/entroloschermo.h"
 
 namespace {
 
@@ -121,13 +121,7 @@ void TAperturaDettaglio::colloca()
 {
     const QByteArray geometria = QSettings().value(chiaveGeometria).toByteArray();
     if (geometria.isEmpty() || !dettaglio_->restoreGeometry(geometria)) {
-        // Laid out at the size it would like, so that its least size is that of its contents.
-        dettaglio_->layout()->activate();
-        // Until the breakdown is first shown its frame is unknown: the main window's is the same.
-        const QMargins cornice(finestra_->geometry().left() - finestra_->frameGeometry().left(),
-                               finestra_->geometry().top() - finestra_->frameGeometry().top(),
-                               finestra_->frameGeometry().right() - finestra_->geometry().right(),
-                               finestra_->frameGeometry().bottom() - finestra_->geometry().bottom());
+        const QMargins cornice = corniceDi(*dettaglio_);
         const QRect risultati(risultati_.riquadro->mapToGlobal(QPoint(0, 0)), risultati_.riquadro->size());
         const QRect posto = posizioneDettaglio(finestra_->frameGeometry(),
                                                risultati,

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
@@ -14,6 +15,7 @@
 
 #include "dettaglio/modellotratti.h"
 #include "dettaglio/testohtml.h"
+#include "schermo/entroloschermo.h"
 #include "ui_dettaglio.h"
 
 TDettaglio::TDettaglio(QWidget* parent)
@@ -60,19 +62,30 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
     ui->Risultati->setHtml(htmlRisultati(*testi));
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
     limitaAlloSchermo();
+    contaIlContenuto();
 }
 
 void TDettaglio::showEvent(QShowEvent* evento)
 {
     limitaAlloSchermo();
+    contaIlContenuto();
+    // At the size it shows with, wherever it was put or left, it goes inside its screen.
+    entroLoSchermo(*this);
     QDialog::showEvent(evento);
+}
+
+void TDettaglio::contaIlContenuto()
+{
+    // Innermost first, so that each box's new least size reaches the layout around it.
+    const QList<QLayout*> disposizioni = findChildren<QLayout*>();
+    std::for_each(disposizioni.rbegin(), disposizioni.rend(), [](QLayout* disposizione) { disposizione->activate(); });
+    // The scrolling middle is no layout's item inside the window, so its own size is told apart.
+    ui->ScorrimentoDettaglio->updateGeometry();
+    layout()->activate();
 }
 
 void TDettaglio::limitaAlloSchermo()
 {
-    // Until the window is first shown its frame is unknown: the main window's is the same.
-    const QWidget* incorniciata = isVisible() || !parentWidget() ? this : parentWidget()->window();
-    const QSize cornice = incorniciata->frameGeometry().size() - incorniciata->size();
     // Around the middle: the margins, the warnings as they wrap at this width, and the buttons.
     const QMargins margini = layout()->contentsMargins();
     const QWidget* avvertenze = ui->GroupAvvertenze;
@@ -82,7 +95,7 @@ void TDettaglio::limitaAlloSchermo()
                             (avvertenze->hasHeightForWidth() ? avvertenze->heightForWidth(larghezza)
                                                              : avvertenze->sizeHint().height()) +
                             ui->LayoutPulsanti->minimumSize().height());
-    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size() - cornice - attorno);
+    ui->ScorrimentoDettaglio->impostaLimite(screen()->availableGeometry().size().shrunkBy(corniceDi(*this)) - attorno);
 }
 
 void TDettaglio::mostra()

@@ -49,6 +49,10 @@ private:
     // Keeps the window within its screen's free area, at any scale: the middle asks for no more
     // than what the frame, the warnings and the buttons leave of it.
     void limitaAlloSchermo();
+    // Filled while hidden, the boxes wait for the window to show before their layouts count what
+    // they hold: counted now, the least size read before the first show is the one it shows with,
+    // and the window can be placed by it.
+    void contaIlContenuto();
     // Each column as wide as its header and its widest cell, over every row; the table as tall as
     // a few rows need at least.
     void adattaColonne();

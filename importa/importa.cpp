@@ -4,12 +4,14 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include "calcolo/errore.h"
 #include "documento/importazione/righedocumento.h"
 #include "documento/importazione/tabella.h"
 #include "importa/modellocelle.h"
+#include "schermo/entroloschermo.h"
 #include "ui_importa.h"
 
 namespace {
@@ -81,6 +83,13 @@ void TImporta::mostraPercheNonDocumento(const QString& motivo)
 }
 
 TImporta::~TImporta() = default;
+
+void TImporta::showEvent(QShowEvent* evento)
+{
+    resize(size().boundedTo(screen()->availableGeometry().size().shrunkBy(corniceDi(*this))));
+    entroLoSchermo(*this);
+    QDialog::showEvent(evento);
+}
 
 void TImporta::collega()
 {

@@ -47,6 +47,10 @@ public:
     Esito esito() const { return esito_; }
     Righe righe() const;
 
+protected:
+    // Drawn for a large screen: on a smaller one it takes what the screen leaves, frame included.
+    void showEvent(QShowEvent* evento) override;
+
 private:
     void collega();
     // Reads the file again with the choices made so far and shows what it found.

@@ -32,7 +32,9 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "calcolo/dettaglio.h"
 #include "dettaglio/dettaglio.h"
+#include "tests/core/campidi.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
 
@@ -460,6 +462,19 @@ private slots:
         QCOMPARE_GE(risultati->mapTo(vista, QPoint()).y(), 0);
         QCOMPARE_LE(risultati->mapTo(vista, QPoint(0, risultati->height())).y(), vista->height());
         QCOMPARE(nelDettaglio<QTextBrowser>("Risultati")->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Filled but not yet shown, the breakdown already has the least size it shows with: the main
+    // window places it by that size before showing it.
+    void minimoNotoPrimaDiMostrare()
+    {
+        TDettaglio dettaglio(finestra.get());
+        const auto campi = morvela::campiDi("100", "01/01/2025", "160", "01/01/2026", {"50"}, {"02/07/2025"});
+        dettaglio.imposta(morvela::calcolaDettaglio(campi, impostazioniItaliane()), impostazioniItaliane());
+        const QSize primaDiMostrare = dettaglio.minimumSizeHint();
+        dettaglio.mostra();
+        QVERIFY(QTest::qWaitForWindowExposed(&dettaglio));
+        QCOMPARE(dettaglio.minimumSizeHint(), primaDiMostrare);
     }
 
     void avvertenze()

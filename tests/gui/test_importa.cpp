@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -93,6 +94,38 @@ class TestImporta : public TFinestraDiProva {
     }
 
 private slots:
+    // On any screen, at any scale, the main window and the dialog it opens lie inside the
+    // screen's free area with the dialog's buttons in sight; ctest runs this on a small screen too.
+    void entraNelloSchermo()
+    {
+        const QRect schermo = finestra->screen()->availableGeometry();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra.get()));
+        QVERIFY(schermo.contains(finestra->frameGeometry()));
+        QRect dialogo;
+        QStringList fuori;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            if (!qobject_cast<TImporta*>(modale)) return;
+            dialogo = modale->frameGeometry();
+            for (const char* nome : {"aggiungi", "sostituisci", "annulla"}) {
+                auto* pulsante = controllo<QPushButton>(modale, nome);
+                if (!pulsante->isVisible() ||
+                    !modale->rect().contains(QRect(pulsante->mapTo(modale, QPoint()), pulsante->size())))
+                    fuori << QString::fromLatin1(nome);
+            }
+            controllo<QPushButton>(modale, "annulla")->click();
+        });
+        importazione()->importaFile(fileDiProva("usa.csv"));
+        qInfo("the dialog at %d,%d %dx%d on a free area of %dx%d points",
+              dialogo.x(),
+              dialogo.y(),
+              dialogo.width(),
+              dialogo.height(),
+              schermo.width(),
+              schermo.height());
+        QVERIFY(schermo.contains(dialogo));
+        QCOMPARE(fuori, QStringList());
+    }
+
     void ilDialogoMostraCioCheHaRilevato()
     {
         TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
