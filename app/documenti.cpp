@@ -20,7 +20,6 @@
 #include "app/mostraerrore.h"
 #include "documento/fileregolare.h"
 #include "documento/lettorefile.h"
-#include "documento/primoflusso.h"
 #include "documento/scrittorefile.h"
 #include "documento/sorgente.h"
 #include "fileqt/cartelladialoghi.h"
@@ -176,11 +175,7 @@ morvela::Sorgente TDocumenti::leggiDocumento(const QString& percorso) const
 {
     const std::string nome = percorso.toStdString();
     morvela::richiediFileRegolare(nome);
-    morvela::Sorgente sorgente = morvela::leggiSorgente(nome, impostazioni_());
-    if (QFileInfo(percorso).suffix().compare(QLatin1String("morvela"), Qt::CaseInsensitive) != 0) {
-        if (auto errore = morvela::primoFlussoNonLeggibile(nome, sorgente)) throw *errore;
-    }
-    return sorgente;
+    return morvela::leggiSorgente(nome, impostazioni_());
 }
 
 bool TDocumenti::apri(const QString& percorso)

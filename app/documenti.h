@@ -90,8 +90,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // Reads a file that is to open as a document: a regular file that reads whole, whose first
-    // line, unless it is named as a document, reads as a deposit. Throws ErroreSorgente.
+    // Reads a file that is to open as a document: a regular file that reads whole (an export's
+    // header fails on its first date). Throws ErroreSorgente.
     morvela::Sorgente leggiDocumento(const QString& percorso) const;
     // Saving over the open document when another program or window changed it since: asks.
     bool sostituireCambiato();

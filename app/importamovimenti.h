@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calcolo/impostazioni.h"
-#include "importa/importa.h"
 #include "documento/documento.h"
+#include "importa/importa.h"
 
 class QAction;
 class QMimeData;

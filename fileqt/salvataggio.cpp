@@ -33,8 +33,10 @@ QString motivoDelPercorso(const QString& nome)
 
 QString motivo(const QFileDevice& file, int errore)
 {
-    if (file.error() == QFileDevice::NoError) return QStringLiteral("il contenuto non si è potuto comporre");
+    // A write the system cut short (a file size limit, a full disk) leaves Qt without an error but
+    // errno set: the system's reason comes first.
     if (errore != 0) return dallaTabella(errore);
+    if (file.error() == QFileDevice::NoError) return QStringLiteral("il contenuto non si è potuto comporre");
     if (const QString testo = motivoDelPercorso(file.fileName()); !testo.isEmpty()) return testo;
     switch (file.error()) {
         case QFileDevice::OpenError: return QStringLiteral("il file non si può aprire");

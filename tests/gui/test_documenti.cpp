@@ -617,10 +617,8 @@ private slots:
         QTest::addColumn<bool>("sceltoConApri");
         QTest::addColumn<QString>("motivo");
         const QByteArray esportazione = "Data;Importo\n02/01/2024;-50\n03/01/2024;20\n";
-        QTest::newRow("estratto conto lasciato cadere")
-            << esportazione << false << ":1: la riga non è un versamento nella forma data;importo";
-        QTest::newRow("estratto conto scelto con Apri")
-            << esportazione << true << ":1: la riga non è un versamento nella forma data;importo";
+        QTest::newRow("estratto conto lasciato cadere") << esportazione << false << ":1: la data non è valida";
+        QTest::newRow("estratto conto scelto con Apri") << esportazione << true << ":1: la data non è valida";
         QTest::newRow("documento con una riga rifiutata lasciato cadere")
             << QByteArray("01/01/2020;1000\n01/01/2021;5;7\n") << false << ":2: ";
     }
