@@ -11,28 +11,13 @@
 #include "documento/documento.h"
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
+#include "tests/comune/impostazioniestere.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
 #include "tests/core/riga.h"
 
 namespace morvela {
 namespace {
-
-Impostazioni americane()
-{
-    Impostazioni impostazioni;
-    impostazioni.formatoDataBreve = "M/d/yyyy";
-    return impostazioni;
-}
-
-Impostazioni tedesche()
-{
-    Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ",";
-    impostazioni.separatoreData = ".";
-    impostazioni.formatoDataBreve = "dd.MM.yyyy";
-    return impostazioni;
-}
 
 struct Letto {
     Campi campi;
@@ -101,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Lingue,
                                                               {"-200,5", "1.000,5", ""},
                                                               {"01/03/2025", "1/2/3x", ""})},
                                            CasoLingua{"Americano",
-                                                      americane(),
+                                                      impostazioniAmericane(),
                                                       campiDi("1000",
                                                               "01/02/2025",
                                                               "1150.25",
@@ -109,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Lingue,
                                                               {"-200.5", "1.000,5", ""},
                                                               {"03/01/2025", "1/2/3x", ""})},
                                            CasoLingua{"Tedesco",
-                                                      tedesche(),
+                                                      impostazioniTedesche(),
                                                       campiDi("1000",
                                                               "02.01.2025",
                                                               "1150,25",
@@ -260,12 +245,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    campiDi("1000", "02/01/2025", "1100", "02/01/2026", {"5"}, {"03/02/2025"}),
                                    ""},
                       CasoSemplice{"AnnoPrimaInAmericano",
-                                   americane(),
+                                   impostazioniAmericane(),
                                    "2025-01-02;1000\n2025-02-03;5\n2026-01-02;1100\n",
                                    campiDi("1000", "01/02/2025", "1100", "01/02/2026", {"5"}, {"02/03/2025"}),
                                    ""},
                       CasoSemplice{"AnnoPrimaInTedesco",
-                                   tedesche(),
+                                   impostazioniTedesche(),
                                    "2025-01-02;1000\n2026-01-02;1100\n",
                                    campiDi("1000", "02.01.2025", "1100", "02.01.2026"),
                                    ""},
@@ -324,12 +309,16 @@ INSTANTIATE_TEST_SUITE_P(
                     impostazioniItaliane(),
                     "# versamenti del primo del mese\n01/01/2025;100\n01/02/2025;5\n01/12/2025;160\n",
                     3},
-        CasoAmbiguo{"PrimoDelMeseInAmericano", americane(), "01/01/2025;100\n02/01/2025;5\n12/01/2025;160\n", 2},
+        CasoAmbiguo{
+            "PrimoDelMeseInAmericano", impostazioniAmericane(), "01/01/2025;100\n02/01/2025;5\n12/01/2025;160\n", 2},
         CasoAmbiguo{"UnGiornoOltreIlDodiciDecide",
                     impostazioniItaliane(),
                     "01/01/2025;100\n01/02/2025;5\n15/02/2025;5\n01/12/2025;160\n",
                     std::nullopt},
-        CasoAmbiguo{"AncheInFondoAlFile", americane(), "01/02/2025;100\n03/04/2025;5\n12/31/2025;160\n", std::nullopt},
+        CasoAmbiguo{"AncheInFondoAlFile",
+                    impostazioniAmericane(),
+                    "01/02/2025;100\n03/04/2025;5\n12/31/2025;160\n",
+                    std::nullopt},
         CasoAmbiguo{
             "GiornoUgualeAlMeseNonAmbiguo", impostazioniItaliane(), "01/01/2025;100\n02/02/2026;160\n", std::nullopt},
         CasoAmbiguo{"AnnoPrimaNonAmbiguo", impostazioniItaliane(), "2025-01-02;100\n2026-03-04;160\n", std::nullopt},
@@ -358,7 +347,7 @@ TEST(ContenutoDelDocumento, ApertoESalvatoUgualeByteAByte)
         "finale;2025-12-31;1150.2500;\n"
         "valutazione;2025-12-31;1150.2500\n"
         "\n";
-    for (const Impostazioni& impostazioni : {impostazioniItaliane(), americane(), tedesche()}) {
+    for (const Impostazioni& impostazioni : {impostazioniItaliane(), impostazioniAmericane(), impostazioniTedesche()}) {
         SCOPED_TRACE(impostazioni.formatoDataBreve);
         const Letto letto = leggi(file, impostazioni);
         ASSERT_EQ(letto.rifiuto, "");

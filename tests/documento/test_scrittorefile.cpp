@@ -13,6 +13,7 @@
 #include "calcolo/dettaglio.h"
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
+#include "tests/comune/impostazioniestere.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
 #include "tests/core/riga.h"
@@ -32,22 +33,6 @@ std::string scrittura(const Campi& campi,
     } catch (const ErroreScrittura& errore) {
         return "rifiutato: "s + errore.what();
     }
-}
-
-Impostazioni tedesche()
-{
-    Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ",";
-    impostazioni.separatoreData = ".";
-    impostazioni.formatoDataBreve = "dd.MM.yyyy";
-    return impostazioni;
-}
-
-Impostazioni americane()
-{
-    Impostazioni impostazioni;
-    impostazioni.formatoDataBreve = "M/d/yyyy";
-    return impostazioni;
 }
 
 const std::string versione = "#morvela;documento;2\n";
@@ -80,18 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
                   versione +
                       "iniziale;2025-01-01;1000.0000\nmovimento;2025-03-01;-200.5000\nmovimento;2025-09-01;300.0000\n"
                       "finale;2025-12-31;1150.2500\n",
-                  americane()},
+                  impostazioniAmericane()},
         CasoTesto{"StessoDocumentoInTedesco",
                   campiDi("1000", "01.01.2025", "1150,25", "31.12.2025", {"-200,5", "300"}, {"01.03.2025", "1.9.2025"}),
                   versione +
                       "iniziale;2025-01-01;1000.0000\nmovimento;2025-03-01;-200.5000\nmovimento;2025-09-01;300.0000\n"
                       "finale;2025-12-31;1150.2500\n",
-                  tedesche()},
+                  impostazioniTedesche()},
         CasoTesto{"CampiVuotiDellaFinestra", Campi{}, versione + "iniziale;;\nfinale;;\n"},
         CasoTesto{"DataVuotaConAltroSeparatore",
                   campiDi("5", "  .  .    ", "6", "01.01.2026", {}, {}),
                   versione + "iniziale;;5.0000\nfinale;2026-01-01;6.0000\n",
-                  tedesche()},
+                  impostazioniTedesche()},
         // Another separator's empty field is a text like any other under "/".
         CasoTesto{"DataVuotaDiAltroSeparatoreTenuta",
                   campiDi("5", "  .  .    ", "6", "  /  /    ", {}, {}),
@@ -311,16 +296,6 @@ std::string esitoDiCalcola(const Campi& campi, const Impostazioni& impostazioni,
     }
 }
 
-// As the window reads fr_CH.
-Impostazioni svizzere()
-{
-    Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ",";
-    impostazioni.separatoreData = ".";
-    impostazioni.formatoDataBreve = "dd.MM.yy";
-    return impostazioni;
-}
-
 Campi letti(const std::string& documento, const Impostazioni& impostazioni)
 {
     LettoreFile lettore(impostazioni, 2026);
@@ -333,7 +308,8 @@ Campi letti(const std::string& documento, const Impostazioni& impostazioni)
 // typed (which each locale reads in its own way) Calcola gives the same figures everywhere.
 TEST(AndataERitorno, StessoDocumentoEStessoCalcoloInOgniLinguaORifiuto)
 {
-    const std::vector<Impostazioni> lingue = {americane(), tedesche(), svizzere(), impostazioniItaliane()};
+    const std::vector<Impostazioni> lingue = {
+        impostazioniAmericane(), impostazioniTedesche(), impostazioniSvizzere(), impostazioniItaliane()};
     Generatore generatore(20261215);
     std::size_t scritti = 0, calcolati = 0, confrontati = 0;
     for (int n = 0; n < 10000; ++n) {

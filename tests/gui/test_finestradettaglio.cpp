@@ -69,6 +69,19 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         memo("Mdata")->setPlainText("02/07/2025");
     }
 
+    // The test case with forty one-euro deposits on consecutive days.
+    void casoConQuarantaMovimenti() const
+    {
+        casoDiProva();
+        QStringList importi, date;
+        for (int i = 0; i < 40; ++i) {
+            importi << QStringLiteral("1");
+            date << QDate(2025, 2, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
+        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+    }
+
     // Every text the user typed or was shown in the main window.
     QStringList testiPrincipali() const
     {
@@ -389,14 +402,7 @@ private slots:
     {
         if (QGuiApplication::primaryScreen()->availableGeometry().height() < TDettaglio().height() + 200)
             QSKIP("the screen has no room for the breakdown's size and more");
-        casoDiProva();
-        QStringList importi, date;
-        for (int i = 0; i < 40; ++i) {
-            importi << QStringLiteral("1");
-            date << QDate(2025, 2, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
-        }
-        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
-        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        casoConQuarantaMovimenti();
         QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
         auto* tabella = nelDettaglio<QTableView>("TabellaTratti");
         auto* risultati = nelDettaglio<QTextBrowser>("Risultati");
@@ -425,14 +431,7 @@ private slots:
     // a large screen.
     void entraNelloSchermo()
     {
-        casoDiProva();
-        QStringList importi, date;
-        for (int i = 0; i < 40; ++i) {
-            importi << QStringLiteral("1");
-            date << QDate(2025, 2, 1).addDays(i).toString(QStringLiteral("dd/MM/yyyy"));
-        }
-        memo("Mmovimento")->setPlainText(importi.join(QLatin1Char('\n')));
-        memo("Mdata")->setPlainText(date.join(QLatin1Char('\n')));
+        casoConQuarantaMovimenti();
         QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowExposed(dettaglio()));
         const QRect schermo = dettaglio()->screen()->availableGeometry();
