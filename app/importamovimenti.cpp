@@ -104,7 +104,9 @@ void TImportaMovimenti::importaFile(const QString& percorso, const QString& nonD
     QFile file(percorso);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        mostraErrore(finestra_, nome + QStringLiteral(": ") + QString::fromStdString(morvela::motivoDiLettura(errno)));
+        // Qt on Windows opens through the system's own calls, which leave errno alone.
+        const int errore = errno == 0 && !QFileInfo::exists(percorso) ? ENOENT : errno;
+        mostraErrore(finestra_, nome + QStringLiteral(": ") + QString::fromStdString(morvela::motivoDiLettura(errore)));
         return;
     }
     if (file.size() > byteMassimi) {

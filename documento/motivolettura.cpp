@@ -54,6 +54,8 @@ std::optional<Motivo> cerca(int errore)
 std::string motivoDiLettura(int errore)
 {
     if (const auto motivo = cerca(errore)) return motivo->lettura;
+    // No error number (a call that does not set one): the system's text would say "Success".
+    if (errore == 0) return "impossibile leggere il file";
     return std::string("impossibile leggere il file (") + std::strerror(errore) + ")";
 }
 

@@ -59,6 +59,12 @@ TEST(MotiviFile, SenzaRigaDiceQuelloDelSistema)
     EXPECT_TRUE(motivoDiScrittura(EXDEV).starts_with("impossibile scrivere il file ("));
 }
 
+// Windows' own file calls leave errno at 0: no "(Success)" after the reason.
+TEST(MotiviFile, SenzaNumeroNonDiceSuccess)
+{
+    EXPECT_EQ(motivoDiLettura(0), "impossibile leggere il file");
+}
+
 struct NonRegolare : Riga {
     std::string percorso;  // "fifo", "cartella" and "file" are made in a folder of the test's own
     std::optional<std::string> motivo;
