@@ -6,26 +6,16 @@
 
 inline morvela::Impostazioni impostazioniAmericane()
 {
-    morvela::Impostazioni impostazioni;
-    impostazioni.formatoDataBreve = "M/d/yyyy";
-    return impostazioni;
+    return {".", "/", "M/d/yyyy"};
 }
 
 inline morvela::Impostazioni impostazioniTedesche()
 {
-    morvela::Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ",";
-    impostazioni.separatoreData = ".";
-    impostazioni.formatoDataBreve = "dd.MM.yyyy";
-    return impostazioni;
+    return {",", ".", "dd.MM.yyyy"};
 }
 
 // As the window reads fr_CH.
 inline morvela::Impostazioni impostazioniSvizzere()
 {
-    morvela::Impostazioni impostazioni;
-    impostazioni.separatoreDecimale = ",";
-    impostazioni.separatoreData = ".";
-    impostazioni.formatoDataBreve = "dd.MM.yy";
-    return impostazioni;
+    return {",", ".", "dd.MM.yy"};
 }
