@@ -126,8 +126,8 @@ void TFormcalcolo::riempiCampi(const morvela::Campi& campi)
     ui->Edatai->impostaTesto(QString::fromStdString(campi.Edatai));
     ui->Efinale->setText(QString::fromStdString(campi.Efinale));
     ui->Edataf->impostaTesto(QString::fromStdString(campi.Edataf));
-    ui->Mmovimento->impostaRighe(campi.Mmovimento);
-    ui->Mdata->impostaRighe(campi.Mdata);
+    ui->Mmovimento->impostaRighe(campi.Mmovimento.stringhe());
+    ui->Mdata->impostaRighe(campi.Mdata.stringhe());
     for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
     aperturaDettaglio->pulito();
 }
@@ -164,8 +164,8 @@ void TFormcalcolo::BInserisciClick()
         morvela::Campi campi = leggiCampi();
         calcolo.BInserisciClick(campi);
         // The command adds one line to each list; the lists already on screen stay as they are.
-        ui->Mmovimento->aggiungiRiga(campi.Mmovimento.back());
-        ui->Mdata->aggiungiRiga(campi.Mdata.back());
+        ui->Mmovimento->aggiungiRiga(std::string(campi.Mmovimento.back()));
+        ui->Mdata->aggiungiRiga(std::string(campi.Mdata.back()));
     });
 }
 

@@ -21,8 +21,8 @@ morvela::Campi campiConMovimenti(int quanti)
     campi.Edatai = "01/01/2000";
     campi.Efinale = "25000,5";
     campi.Edataf = "31/12/2025";
-    campi.Mmovimento.reserve(quanti);
-    campi.Mdata.reserve(quanti);
+    campi.Mmovimento.reserve(static_cast<std::size_t>(quanti), 6 * static_cast<std::size_t>(quanti));
+    campi.Mdata.reserve(static_cast<std::size_t>(quanti), 10 * static_cast<std::size_t>(quanti));
     for (int i = 0; i < quanti; ++i) {
         // Deposits and withdrawals alternate, so the capital stays near the initial deposit.
         campi.Mmovimento.push_back(i % 2 == 0 ? "25,5" : "-25,5");
@@ -84,12 +84,15 @@ BENCHMARK(BM_TassoRendimento)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(b
 void BM_StrtodSscanf(benchmark::State& state)
 {
     const morvela::Campi campi = campiConMovimenti(static_cast<int>(state.range(0)));
+    // strtod and sscanf want terminated strings.
+    const std::vector<std::string> importi = campi.Mmovimento.stringhe();
+    const std::vector<std::string> date = campi.Mdata.stringhe();
     for (auto _ : state) {
         double somma = 0;
-        for (std::size_t i = 0; i < campi.Mmovimento.size(); ++i) {
+        for (std::size_t i = 0; i < importi.size(); ++i) {
             int giorno = 0, mese = 0, anno = 0;
-            somma += std::strtod(campi.Mmovimento[i].c_str(), nullptr);
-            somma += std::sscanf(campi.Mdata[i].c_str(), "%d/%d/%d", &giorno, &mese, &anno) + giorno + mese + anno;
+            somma += std::strtod(importi[i].c_str(), nullptr);
+            somma += std::sscanf(date[i].c_str(), "%d/%d/%d", &giorno, &mese, &anno) + giorno + mese + anno;
         }
         benchmark::DoNotOptimize(somma);
     }

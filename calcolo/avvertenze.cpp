@@ -10,12 +10,12 @@ namespace morvela {
 
 namespace {
 
-std::size_t nonVuoteDa(const std::vector<std::string>& righe, std::size_t inizio)
+std::size_t nonVuoteDa(const RigheMemo& righe, std::size_t inizio)
 {
     if (inizio >= righe.size()) return 0;
     return static_cast<std::size_t>(std::count_if(righe.begin() + static_cast<std::ptrdiff_t>(inizio),
                                                   righe.end(),
-                                                  [](const std::string& r) { return !r.empty(); }));
+                                                  [](std::string_view r) { return !r.empty(); }));
 }
 
 // "riga 3" or "righe 3, 5, 8"; a long list names its first ten and how many there are.

@@ -49,7 +49,7 @@ Calcolo::Calcolo(Impostazioni impostazioni, std::function<int()> annoCorrente)
 {
 }
 
-TImporto Calcolo::leggiImporto(const std::string& testo, std::optional<CampoErrato> campo) const
+TImporto Calcolo::leggiImporto(std::string_view testo, std::optional<CampoErrato> campo) const
 {
     try {
         return parseImporto(testo, impostazioni);
@@ -59,7 +59,7 @@ TImporto Calcolo::leggiImporto(const std::string& testo, std::optional<CampoErra
     }
 }
 
-TDataGiorno Calcolo::leggiData(const std::string& testo, std::optional<CampoErrato> campo) const
+TDataGiorno Calcolo::leggiData(std::string_view testo, std::optional<CampoErrato> campo) const
 {
     try {
         return parseData(testo, impostazioni, annoDelComando_);

@@ -88,8 +88,8 @@ private:
     // What both commands do first: read the clock and clear the floating-point flags.
     void iniziaComando();
     // A refusal names the field the text came from, when given.
-    TImporto leggiImporto(const std::string& testo, std::optional<CampoErrato> campo = std::nullopt) const;
-    TDataGiorno leggiData(const std::string& testo, std::optional<CampoErrato> campo = std::nullopt) const;
+    TImporto leggiImporto(std::string_view testo, std::optional<CampoErrato> campo = std::nullopt) const;
+    TDataGiorno leggiData(std::string_view testo, std::optional<CampoErrato> campo = std::nullopt) const;
 };
 
 }  // namespace morvela

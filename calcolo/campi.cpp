@@ -3,10 +3,9 @@
 
 namespace morvela {
 
-const std::string& riga(const std::vector<std::string>& righe, std::size_t i)
+std::string_view riga(const RigheMemo& righe, std::size_t i)
 {
-    static const std::string vuota;
-    return i < righe.size() ? righe[i] : vuota;
+    return i < righe.size() ? righe[i] : std::string_view();
 }
 
 }  // namespace morvela

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "calcolo/righememo.h"
 
 namespace morvela {
 
@@ -18,14 +20,14 @@ struct Campi {
     std::string Edataf = dataVuota;
     std::string Emovimento;
     std::string Emovimentodata = dataVuota;
-    std::vector<std::string> Mmovimento;
-    std::vector<std::string> Mdata;
+    RigheMemo Mmovimento;
+    RigheMemo Mdata;
     std::string Label5;
     std::string Label7;
     std::string Label8;
 };
 
 // Line i of a memo; past the last line it reads empty.
-const std::string& riga(const std::vector<std::string>& righe, std::size_t i);
+std::string_view riga(const RigheMemo& righe, std::size_t i);
 
 }  // namespace morvela

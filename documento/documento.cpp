@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,9 +12,11 @@ namespace morvela {
 
 namespace {
 
-std::string chiave(const std::string& data, const std::string& importo)
+std::string chiave(std::string_view data, std::string_view importo)
 {
-    return std::to_string(data.size()) + ':' + data + importo;
+    std::string testo = std::to_string(data.size()) + ':';
+    testo.append(data).append(importo);
+    return testo;
 }
 
 }  // namespace
@@ -78,11 +81,11 @@ Documento Documento::allineato(const Campi& campi) const
     for (const Descrizione& descrizione : descrizioni)
         libere[chiave(descrizione.data, descrizione.importo)].push_back(&descrizione.testo);
     for (std::size_t i = 0; i < nuovi && !libere.empty(); ++i) {
-        const std::string& data = riga(campi.Mdata, i);
-        const std::string& importo = riga(campi.Mmovimento, i);
+        const std::string_view data = riga(campi.Mdata, i);
+        const std::string_view importo = riga(campi.Mmovimento, i);
         const auto trovata = libere.find(chiave(data, importo));
         if (trovata == libere.end()) continue;
-        nuovo.descrizioni.push_back({i, data, importo, *trovata->second.front()});
+        nuovo.descrizioni.push_back({i, std::string(data), std::string(importo), *trovata->second.front()});
         trovata->second.pop_front();
         if (trovata->second.empty()) libere.erase(trovata);
     }
@@ -95,7 +98,8 @@ void Documento::ancora(const Campi& campi)
         const std::size_t k = annotazione.primaDelFlusso;
         annotazione.movimentoSeguente.reset();
         if (k >= 1 && k <= movimenti)
-            annotazione.movimentoSeguente.emplace(riga(campi.Mdata, k - 1), riga(campi.Mmovimento, k - 1));
+            annotazione.movimentoSeguente.emplace(std::string(riga(campi.Mdata, k - 1)),
+                                                  std::string(riga(campi.Mmovimento, k - 1)));
     }
 }
 

@@ -4,14 +4,9 @@
 // line's shape points to one.
 #include "documento/lettorefile.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "documento/formacanonica.h"
-
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
 
 namespace morvela {
 
@@ -34,22 +29,6 @@ std::size_t separatore(std::string_view testo, std::size_t da = 0)
     for (std::size_t i = da; i < testo.size(); ++i)
         if (testo[i] == ';' || testo[i] == '\t') return i;
     return std::string_view::npos;
-}
-
-// Asks for 2 MiB pages over the whole 2 MiB pages inside a reserved list: filling a million
-// movements otherwise takes one page fault per 4 KiB, a third of the program's time. Only a hint:
-// pages never touched still cost no memory.
-void pagineGrandi(void* inizio, std::size_t byte)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t pagina = std::uintptr_t{2} << 20;
-    const auto da = (reinterpret_cast<std::uintptr_t>(inizio) + pagina - 1) & ~(pagina - 1);
-    const auto a = (reinterpret_cast<std::uintptr_t>(inizio) + byte) & ~(pagina - 1);
-    if (a > da) ::madvise(reinterpret_cast<void*>(da), a - da, MADV_HUGEPAGE);
-#else
-    (void)inizio;
-    (void)byte;
-#endif
 }
 
 // The cells of a document's line: the kind of line, the date, the amount, and all the rest, ";"
@@ -131,12 +110,13 @@ LettoreFile::LettoreFile(const Impostazioni& impostazioni, int annoCorrente)
     campi_.Edataf = dataVuota_;
 }
 
-void LettoreFile::riserva(std::size_t righe)
+void LettoreFile::riserva(std::size_t byte)
 {
-    campi_.Mmovimento.reserve(righe);
-    campi_.Mdata.reserve(righe);
-    pagineGrandi(campi_.Mmovimento.data(), righe * sizeof(std::string));
-    pagineGrandi(campi_.Mdata.data(), righe * sizeof(std::string));
+    // The shortest movement line one is likely to meet ("1/1/25;5\n" and a little) gives the
+    // most lines the file can hold; each list's text is at most the file.
+    constexpr std::size_t byteRigaStimati = 10;
+    campi_.Mmovimento.reserve(byte / byteRigaStimati, byte);
+    campi_.Mdata.reserve(byte / byteRigaStimati, byte);
 }
 
 void LettoreFile::leggi(std::string_view pezzo)
@@ -178,9 +158,9 @@ Campi LettoreFile::fine()
     } else if (flussi_ > 1) {
         // The last cash flow went into the lists with the movements: it is the final value. An
         // empty date leaves the window's empty date field.
-        std::string data = std::move(campi_.Mdata.back());
+        std::string data(campi_.Mdata.back());
         if (!data.empty()) campi_.Edataf = dataDelCampo(std::move(data), righeFlussi_.riga(flussi_ - 1));
-        campi_.Efinale = std::move(campi_.Mmovimento.back());
+        campi_.Efinale = campi_.Mmovimento.back();
         campi_.Mdata.pop_back();
         campi_.Mmovimento.pop_back();
     }
@@ -267,8 +247,8 @@ void LettoreFile::rigaDocumento(std::string_view testo)
     }
     if (!c.descrizione.empty())
         documento_.descrizioni.push_back({campi_.Mdata.size(), data, importo, std::string(c.descrizione)});
-    campi_.Mdata.push_back(std::move(data));
-    campi_.Mmovimento.push_back(std::move(importo));
+    campi_.Mdata.push_back(data);
+    campi_.Mmovimento.push_back(importo);
 }
 
 void LettoreFile::rigaSemplice(std::string_view testo)
@@ -300,11 +280,8 @@ void LettoreFile::rigaSemplice(std::string_view testo)
     // which the calculation reads.
     std::optional<std::string> iso;
     if (data.size() == 10 && data[4] == '-') iso = dataDallaFormaFissa(data, impostazioni_);
-    if (iso)
-        campi_.Mdata.push_back(std::move(*iso));
-    else
-        campi_.Mdata.emplace_back(data);
-    campi_.Mmovimento.emplace_back(importo);
+    campi_.Mdata.push_back(iso ? std::string_view(*iso) : data);
+    campi_.Mmovimento.push_back(importo);
 }
 
 std::string LettoreFile::dataDelCampo(std::string&& data, std::size_t riga) const

@@ -61,9 +61,9 @@ public:
     // `annoCorrente`.
     explicit LettoreFile(const Impostazioni& impostazioni = {}, int annoCorrente = annoDellOrologio());
 
-    // Reserves the movement lists for about this many lines (a guess from the file's size):
-    // the lists then never move while they grow, and room not used is never touched.
-    void riserva(std::size_t righe);
+    // Reserves the movement lists for a file of this many bytes: the lists then never move
+    // while they grow, and room not used is never touched.
+    void riserva(std::size_t byte);
 
     // The next bytes of the file; a line may run across pieces. Throws ErroreRiga.
     void leggi(std::string_view pezzo);

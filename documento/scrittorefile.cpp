@@ -53,11 +53,11 @@ std::optional<std::string> motivo(std::string_view testo, bool finale)
 }
 
 // A cell: the fixed form when there is one, else the text after an apostrophe.
-std::string cella(const std::string& testo, std::optional<std::string> fissa, const char* campo, const NomiRiga& nomi)
+std::string cella(std::string_view testo, std::optional<std::string> fissa, const char* campo, const NomiRiga& nomi)
 {
     if (fissa) return std::move(*fissa);
     if (auto perche = motivo(testo, false)) rifiuta(campo, nomi, *perche);
-    return '\'' + testo;
+    return std::string(1, '\'').append(testo);
 }
 
 class Scrittore {
@@ -71,8 +71,8 @@ public:
     }
 
     // `campo`: a date of the window's date fields, which are whole only in their exact shape.
-    void flusso(const std::string& data,
-                const std::string& importo,
+    void flusso(std::string_view data,
+                std::string_view importo,
                 const std::string& descrizione,
                 const NomiRiga& nomi,
                 bool campo)

@@ -17,10 +17,6 @@ namespace morvela {
 
 namespace {
 
-// The shortest movement line one is likely to meet ("1/1/25;5\n" and a little): a file's size
-// over it reserves the lists at once for nearly every file.
-constexpr std::size_t byteRigaStimati = 10;
-
 [[noreturn]] void nonLeggibile(const std::string& nome, int errore)
 {
     throw ErroreSorgente(nome, std::nullopt, motivoDiLettura(errore));
@@ -48,7 +44,7 @@ Sorgente leggiSorgente(const std::string& nome, const Impostazioni& impostazioni
         if (!aperto) nonLeggibile(nome, errno);
         if (std::filesystem::is_regular_file(stato)) {
             const auto byte = std::filesystem::file_size(percorso, errore);
-            if (!errore) lettore.riserva(static_cast<std::size_t>(byte) / byteRigaStimati);
+            if (!errore) lettore.riserva(static_cast<std::size_t>(byte));
         }
     }
     std::FILE* file = standard ? stdin : aperto.get();

@@ -452,8 +452,13 @@ TEST(ContenutoDelDocumento, CommentoTraRigheUguali)
     EXPECT_EQ(testoDocumento(letto.campi, impostazioniItaliane(), letto.documento, 2026), file);
 
     Campi campi = letto.campi;
-    campi.Mmovimento.insert(campi.Mmovimento.begin(), "5");
-    campi.Mdata.insert(campi.Mdata.begin(), "01/02/2025");
+    const auto primaRiga = [](RigheMemo& righe, const char* testo) {
+        std::vector<std::string> nuove = righe.stringhe();
+        nuove.insert(nuove.begin(), testo);
+        righe = nuove;
+    };
+    primaRiga(campi.Mmovimento, "5");
+    primaRiga(campi.Mdata, "01/02/2025");
     EXPECT_EQ(testoDocumento(campi, impostazioniItaliane(), letto.documento, 2026),
               "#morvela;documento;2\niniziale;2025-01-15;100.0000\nmovimento;2025-02-01;5.0000\n"
               "movimento;2025-02-15;10.0000\nmovimento;2025-03-15;20.0000\n# prima del secondo uguale\n"

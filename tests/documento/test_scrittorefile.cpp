@@ -23,6 +23,14 @@ namespace {
 
 using namespace std::string_literals;
 
+// Line i of a movement list rewritten, as the user would retype it.
+void sostituisci(RigheMemo& righe, std::size_t i, const std::string& testo)
+{
+    std::vector<std::string> nuove = righe.stringhe();
+    nuove[i] = testo;
+    righe = nuove;
+}
+
 // The written text, or the refusal's message.
 std::string scrittura(const Campi& campi,
                       const Impostazioni& impostazioni = impostazioniItaliane(),
@@ -136,13 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
     RifiutiDelloScrittore,
     ::testing::Values(
         CasoRifiuto{"PuntoEVirgolaInUnaData",
-                    [](Campi& c) { c.Mdata[1] = "01;03"; },
+                    [](Campi& c) { sostituisci(c.Mdata, 1, "01;03"); },
                     "Data del movimento, riga 2: contiene \";\"" + nonConserva},
         CasoRifiuto{"PuntoEVirgolaNelVersamento",
                     [](Campi& c) { c.Einiziale = "1;000"; },
                     "Versamento iniziale: contiene \";\"" + nonConserva},
         CasoRifiuto{"ACapoInUnImportoOltreLeDate",
-                    [](Campi& c) { c.Mmovimento[2] = "7\n8"; },
+                    [](Campi& c) { sostituisci(c.Mmovimento, 2, "7\n8"); },
                     "Importo del movimento, riga 3: contiene un a capo" + nonConserva},
         CasoRifiuto{"CrInFondoAlMontante",
                     [](Campi& c) { c.Efinale = "1100\r"; },
@@ -151,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Campi& c) { c.Edataf = "\0"s + "1/01/2026"; },
                     "Data del montante finale: contiene un carattere nullo" + nonConserva},
         CasoRifiuto{"ByteNonUtf8",
-                    [](Campi& c) { c.Mmovimento[0] = "5\xE0"; },
+                    [](Campi& c) { sostituisci(c.Mmovimento, 0, "5\xE0"); },
                     "Importo del movimento, riga 1: contiene byte che non sono testo UTF-8" + nonConserva},
         CasoRifiuto{"RigaOltreIlLimite",
-                    [](Campi& c) { c.Mmovimento[1] = std::string(LettoreFile::massimoByteRiga, 'x'); },
+                    [](Campi& c) { sostituisci(c.Mmovimento, 1, std::string(LettoreFile::massimoByteRiga, 'x')); },
                     "Importo del movimento, riga 2: con la sua riga passa 1 MiB, più di quanto una riga del "
                     "file possa conservare"},
         CasoRifiuto{"IlPrimoTestoRifiutatoNellOrdineDelFile",
                     [](Campi& c) {
                         c.Efinale = "1;1";
-                        c.Mmovimento[1] = "6;";
+                        sostituisci(c.Mmovimento, 1, "6;");
                     },
                     "Importo del movimento, riga 2: contiene \";\"" + nonConserva}),
     nomeRiga);
