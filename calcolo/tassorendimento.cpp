@@ -28,17 +28,19 @@ constexpr double menoCento = -100 * (1 - 5e-11);
 // Flows on the same day are one flow; flows of zero say nothing about the rate.
 std::vector<Flusso> riuniti(std::vector<Flusso> flussi)
 {
-    std::stable_sort(
-        flussi.begin(), flussi.end(), [](const Flusso& a, const Flusso& b) { return a.giorni < b.giorni; });
-    std::vector<Flusso> uniti;
-    for (const Flusso& f : flussi) {
-        if (!uniti.empty() && uniti.back().giorni == f.giorni)
-            uniti.back().importo += f.importo;
+    const auto primaDi = [](const Flusso& a, const Flusso& b) { return a.giorni < b.giorni; };
+    if (!std::is_sorted(flussi.begin(), flussi.end(), primaDi)) std::stable_sort(flussi.begin(), flussi.end(), primaDi);
+    // Merged in place: a long list is not copied again.
+    std::size_t uniti = 0;
+    for (std::size_t i = 0; i < flussi.size(); ++i) {
+        if (uniti > 0 && flussi[uniti - 1].giorni == flussi[i].giorni)
+            flussi[uniti - 1].importo += flussi[i].importo;
         else
-            uniti.push_back(f);
+            flussi[uniti++] = flussi[i];
     }
-    std::erase_if(uniti, [](const Flusso& f) { return f.importo == 0; });
-    return uniti;
+    flussi.resize(uniti);
+    std::erase_if(flussi, [](const Flusso& f) { return f.importo == 0; });
+    return flussi;
 }
 
 // The scan's points: 0, and a grid dense near it and sparser towards the ends (x = sinh of an even
