@@ -4,9 +4,16 @@ namespace morvela {
 
 namespace {
 
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 std::string cella(const std::string& testo, char separatore)
 {
-    if (testo.find_first_of(std::string{separatore, '"', '\n', '\r'}) == std::string::npos) return testo;
+    // Readers trim the blanks around a cell that has no quotes, the import's among them.
+    const bool bordi = !testo.empty() && (blank(testo.front()) || blank(testo.back()));
+    if (!bordi && testo.find_first_of(std::string{separatore, '"', '\n', '\r'}) == std::string::npos) return testo;
     std::string citata = "\"";
     for (const char c : testo) {
         if (c == '"') citata += '"';
