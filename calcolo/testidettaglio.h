@@ -73,9 +73,4 @@ std::vector<std::vector<std::string>> foglioDettaglio(const TestiDettaglio& test
 void righeFoglioDettaglio(const TestiDettaglio& testi,
                           const std::function<void(const std::vector<std::string>&)>& riga);
 
-// Cells joined by the separator, one line per row ending in "\n"; a cell holding the
-// separator, a quote or a line break is quoted, its quotes doubled.
-std::string foglioComeTesto(const std::vector<std::vector<std::string>>& foglio, char separatore);
-std::string rigaComeTesto(const std::vector<std::string>& riga, char separatore);
-
 }  // namespace morvela

@@ -1,10 +1,11 @@
-// The cells are joined by the calculation's own sheet writer, the one the breakdown exports with,
-// a row at a time: a breakdown of a million stretches is never one text.
+// The cells are joined by the sheet writer the breakdown exports with, a row at a time: a
+// breakdown of a million stretches is never one text.
 #include "comando/formatocsv.h"
 
 #include <utility>
 
 #include "calcolo/testidettaglio.h"
+#include "documento/importazione/scrittoretabella.h"
 
 namespace morvela::comando {
 

@@ -10,18 +10,11 @@
 
 #include "calcolo/cifretasso.h"
 #include "calcolo/testidettaglio.h"
-#include "comando/utf8.h"
+#include "calcolo/utf8.h"
 
 namespace morvela::comando {
 
 namespace {
-
-bool utf8Valido(std::string_view testo)
-{
-    for (std::size_t n; !testo.empty(); testo.remove_prefix(n))
-        if ((n = carattereUtf8(testo)) == 0) return false;
-    return true;
-}
 
 constexpr char esadecimali[] = "0123456789abcdef";
 

@@ -1,6 +1,6 @@
 #include "comando/testoterminale.h"
 
-#include "comando/utf8.h"
+#include "calcolo/utf8.h"
 
 namespace morvela::comando {
 

@@ -14,6 +14,7 @@
 #include "dettaglio/paginapdf.h"
 #include "dettaglio/separatorecsv.h"
 #include "dettaglio/testohtml.h"
+#include "documento/importazione/scrittoretabella.h"
 #include "fileqt/cartelladialoghi.h"
 #include "fileqt/salvataggio.h"
 #include "ui_dettaglio.h"

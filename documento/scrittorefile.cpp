@@ -4,10 +4,10 @@
 #include "documento/scrittorefile.h"
 
 #include <algorithm>
-#include <boost/locale/utf.hpp>
 #include <optional>
 #include <string_view>
 
+#include "calcolo/utf8.h"
 #include "documento/formacanonica.h"
 #include "documento/lettorefile.h"
 
@@ -24,16 +24,6 @@ struct NomiRiga {
     std::optional<std::size_t> riga;
 };
 
-bool utf8(std::string_view testo)
-{
-    using Utf8 = boost::locale::utf::utf_traits<char>;
-    for (auto i = testo.begin(); i != testo.end();) {
-        const auto punto = Utf8::decode(i, testo.end());
-        if (punto == boost::locale::utf::illegal || punto == boost::locale::utf::incomplete) return false;
-    }
-    return true;
-}
-
 // Why the reader would not give `testo` back; `finale` for the last cell of its line.
 std::optional<std::string> motivo(std::string_view testo, bool finale)
 {
@@ -41,7 +31,7 @@ std::optional<std::string> motivo(std::string_view testo, bool finale)
     if (!finale && testo.find(';') != std::string_view::npos) return conservare("contiene \";\"");
     if (testo.find_first_of("\r\n") != std::string_view::npos) return conservare("contiene un a capo");
     if (testo.find('\0') != std::string_view::npos) return conservare("contiene un carattere nullo");
-    if (!utf8(testo)) return conservare("contiene byte che non sono testo UTF-8");
+    if (!utf8Valido(testo)) return conservare("contiene byte che non sono testo UTF-8");
     return std::nullopt;
 }
 

@@ -1,10 +1,11 @@
-// Encoding detection and conversion. The UTF-8 check follows the well-formed byte sequences of
-// the Unicode standard (no overlong forms, no surrogates, nothing past U+10FFFF).
+// Encoding detection and conversion, by the calculation's UTF-8 rule.
 #include "documento/importazione/codifica.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "calcolo/utf8.h"
 
 namespace morvela {
 
@@ -12,40 +13,6 @@ namespace {
 
 constexpr std::string_view bom = "\xEF\xBB\xBF";
 constexpr std::string_view sostituto = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence at pos, or 0 when there is none.
-std::size_t sequenzaUtf8(std::string_view testo, std::size_t pos)
-{
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(testo[pos + i]); };
-    const std::size_t resto = testo.size() - pos;
-    const unsigned char primo = b(0);
-    if (primo < 0x80) return 1;
-    const auto continua = [&](std::size_t i, unsigned char minimo, unsigned char massimo) {
-        return i < resto && b(i) >= minimo && b(i) <= massimo;
-    };
-    if (primo >= 0xC2 && primo <= 0xDF) return continua(1, 0x80, 0xBF) ? 2 : 0;
-    if (primo >= 0xE0 && primo <= 0xEF) {
-        const unsigned char minimo = primo == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char massimo = primo == 0xED ? 0x9F : 0xBF;
-        return continua(1, minimo, massimo) && continua(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (primo >= 0xF0 && primo <= 0xF4) {
-        const unsigned char minimo = primo == 0xF0 ? 0x90 : 0x80;
-        const unsigned char massimo = primo == 0xF4 ? 0x8F : 0xBF;
-        return continua(1, minimo, massimo) && continua(2, 0x80, 0xBF) && continua(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
-bool utf8Valido(std::string_view testo)
-{
-    for (std::size_t pos = 0; pos < testo.size();) {
-        const std::size_t lunghezza = sequenzaUtf8(testo, pos);
-        if (lunghezza == 0) return false;
-        pos += lunghezza;
-    }
-    return true;
-}
 
 // Windows-1252's bytes 0x80 to 0x9F; the five it leaves undefined become U+FFFD. From 0xA0 on it
 // agrees with Latin-1, where the byte is the code point.
@@ -90,7 +57,7 @@ std::string inUtf8(std::string_view byte, Codifica codifica)
     }
     if (byte.starts_with(bom)) byte.remove_prefix(bom.size());
     for (std::size_t pos = 0; pos < byte.size();) {
-        const std::size_t lunghezza = sequenzaUtf8(byte, pos);
+        const std::size_t lunghezza = carattereUtf8(byte.substr(pos));
         if (lunghezza == 0) {
             testo += sostituto;
             ++pos;

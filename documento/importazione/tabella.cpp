@@ -1,9 +1,10 @@
-// Lines and cells of a delimited text. Detection looks only at the first lines, since a title
+// Rows and cells of a delimited text. Detection looks only at the first lines, since a title
 // block and a table of a few hundred rows are enough to tell the separator.
 #include "documento/importazione/tabella.h"
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace morvela {
 
@@ -35,44 +36,86 @@ std::string_view senzaBlank(std::string_view testo)
     return testo.substr(inizio, testo.find_last_not_of(" \t") - inizio + 1);
 }
 
-// The cells of one line; at most colonneMassime of them are kept.
-std::vector<std::string> celle(std::string_view riga, char separatore)
-{
-    std::vector<std::string> risultato;
-    // Sized once: a million rows of grown vectors would cost a third more memory.
-    risultato.reserve(std::min<std::size_t>(std::count(riga.begin(), riga.end(), separatore) + 1, colonneMassime));
-    std::string cella;
-    bool traVirgolette = false;
-    bool citata = false;  // the cell had quotes: its blanks inside them stay
-    const auto chiudi = [&] {
-        if (risultato.size() < colonneMassime) {
-            risultato.push_back(citata ? cella : std::string(senzaBlank(cella)));
-        }
-        cella.clear();
-        citata = false;
-    };
-    for (std::size_t i = 0; i < riga.size(); ++i) {
-        const char c = riga[i];
-        if (traVirgolette) {
-            if (c != '"') {
-                cella += c;
-            } else if (i + 1 < riga.size() && riga[i + 1] == '"') {
-                cella += '"';
-                ++i;
-            } else {
-                traVirgolette = false;
+// The cells of one row, read a piece at a time since a quoted cell may hold line ends; at most
+// colonneMassime of them are kept.
+class Celle {
+public:
+    // The row's first line.
+    Celle(std::string_view riga, char separatore) : separatore_(separatore)
+    {
+        // Sized once: a million rows of grown vectors would cost a third more memory.
+        celle_.reserve(std::min<std::size_t>(std::count(riga.begin(), riga.end(), separatore) + 1, colonneMassime));
+        leggi(riga);
+    }
+
+    // The text that follows: a line end and the next line, while a quoted cell is open.
+    void leggi(std::string_view testo)
+    {
+        for (std::size_t i = 0; i < testo.size(); ++i) {
+            const char c = testo[i];
+            if (traVirgolette_) {
+                if (c != '"') {
+                    cella_ += c;
+                } else if (i + 1 < testo.size() && testo[i + 1] == '"') {
+                    cella_ += '"';
+                    ++i;
+                } else {
+                    traVirgolette_ = false;
+                }
+            } else if (c == separatore_) {
+                chiudi();
+            } else if (c == '"' && senzaBlank(cella_).empty()) {
+                cella_.clear();
+                traVirgolette_ = citata_ = true;
+            } else if (!(citata_ && (c == ' ' || c == '\t'))) {
+                cella_ += c;
             }
-        } else if (c == separatore) {
-            chiudi();
-        } else if (c == '"' && senzaBlank(cella).empty()) {
-            cella.clear();
-            traVirgolette = citata = true;
-        } else if (!(citata && (c == ' ' || c == '\t'))) {
-            cella += c;
         }
     }
-    chiudi();
-    return risultato;
+
+    bool aperta() const { return traVirgolette_; }
+
+    // A quote still open closes here.
+    std::vector<std::string> fine() &&
+    {
+        chiudi();
+        return std::move(celle_);
+    }
+
+private:
+    void chiudi()
+    {
+        if (celle_.size() < colonneMassime) celle_.push_back(citata_ ? cella_ : std::string(senzaBlank(cella_)));
+        cella_.clear();
+        citata_ = false;
+    }
+
+    char separatore_;
+    std::vector<std::string> celle_;
+    std::string cella_;
+    bool traVirgolette_ = false;
+    bool citata_ = false;  // the cell had quotes: its blanks inside them stay
+};
+
+// The cells of the row that starts on line `i`, which takes the following lines while a quoted
+// cell holds their line ends, as they are in the text; `i` is left on the row's last line. A quote
+// that no line closes within the line limit closes at the end of its own line, so a stray one
+// costs one row, not the rest of the file.
+std::vector<std::string> celleDellaRiga(const std::vector<std::string_view>& linee, std::size_t& i, char separatore)
+{
+    Celle celle(linee[i], separatore);
+    const char* inizio = linee[i].data();
+    std::size_t ultima = i;
+    while (celle.aperta() && ultima + 1 < linee.size()) {
+        const char* da = linee[ultima].data() + linee[ultima].size();
+        const char* fine = linee[ultima + 1].data() + linee[ultima + 1].size();
+        if (static_cast<std::size_t>(fine - inizio) > lunghezzaMassimaRiga) break;
+        celle.leggi(std::string_view(da, static_cast<std::size_t>(fine - da)));
+        ++ultima;
+    }
+    if (celle.aperta() && ultima != i) return std::move(Celle(linee[i], separatore)).fine();
+    i = ultima;
+    return std::move(celle).fine();
 }
 
 // How many cells the line has with this separator, quotes respected.
@@ -126,15 +169,15 @@ char rilevaSeparatore(std::string_view testo)
 
 std::vector<RigaTabella> dividiTabella(std::string_view testo, char separatore)
 {
+    const std::vector<std::string_view> linee = righe(testo);
     std::vector<RigaTabella> tabella;
-    std::size_t numero = 0;
-    for (const std::string_view riga : righe(testo)) {
+    for (std::size_t i = 0; i < linee.size(); ++i) {
         RigaTabella letta;
-        letta.numero = ++numero;
-        if (riga.size() > lunghezzaMassimaRiga) {
+        letta.numero = tabella.size() + 1;
+        if (linee[i].size() > lunghezzaMassimaRiga) {
             letta.troppoLunga = true;
         } else {
-            letta.celle = celle(riga, separatore);
+            letta.celle = celleDellaRiga(linee, i, separatore);
         }
         tabella.push_back(std::move(letta));
     }

@@ -1,5 +1,5 @@
-// A delimited text cut into lines and cells, and the guess of its separator. Every line keeps
-// its number in the file, so a refused row can be named.
+// A delimited text cut into rows and cells, and the guess of its separator. Every row keeps its
+// number in the file, so a refused row can be named.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +15,7 @@ inline constexpr std::size_t lunghezzaMassimaRiga = 65536;
 inline constexpr std::size_t colonneMassime = 256;
 
 struct RigaTabella {
-    std::size_t numero = 0;          // in the file, from 1
+    std::size_t numero = 0;          // in the file, from 1, as a spreadsheet counts its rows
     std::vector<std::string> celle;  // blanks around each cell and its quotes removed
     bool troppoLunga = false;        // then celle is empty
 
@@ -29,8 +29,9 @@ inline constexpr std::string_view separatoriNoti = ";\t|,";
 // double quotes; ';' when none does.
 char rilevaSeparatore(std::string_view testo);
 
-// One row per line ("\n", "\r\n" or "\r"). A doubled quote inside quotes is a quote; a quote
-// left open closes at the end of its line.
+// One row per line ("\n", "\r\n" or "\r"), but for the line ends inside a quoted cell, which
+// the cell keeps as they are. A doubled quote inside quotes is a quote; a quote that no later
+// line closes within lunghezzaMassimaRiga closes at the end of its own line.
 std::vector<RigaTabella> dividiTabella(std::string_view testo, char separatore);
 
 // "punto e virgola", "virgola", "tabulazione", "barra verticale".

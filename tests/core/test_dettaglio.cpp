@@ -500,11 +500,5 @@ TEST(TotaliDelDettaglio, BaseSempliceDettaCiòCheÈ)
     EXPECT_EQ(con.totali[2], (Coppia{"Base semplice (numeri ÷ 1000)", "45,65"}));
 }
 
-TEST(FoglioDelDettaglio, CelleTraVirgoletteSoloSeServe)
-{
-    EXPECT_EQ(foglioComeTesto({{"a", "b;c", "d\"e"}, {}, {"1,5"}}, ';'), "a;\"b;c\";\"d\"\"e\"\n\n1,5\n");
-    EXPECT_EQ(foglioComeTesto({{"1,5", "x\ty"}}, '\t'), "1,5\t\"x\ty\"\n");
-}
-
 }  // namespace
 }  // namespace morvela

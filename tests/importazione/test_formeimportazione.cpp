@@ -248,6 +248,26 @@ TEST(Tabella, VirgoletteRaddoppiateERigheNumerate)
     EXPECT_EQ(righe[2].celle, (std::vector<std::string>{"x", "aperta"}));
 }
 
+TEST(Tabella, CellaTraVirgoletteSuPiuRighe)
+{
+    const std::vector<RigaTabella> righe = dividiTabella("a;\"b\r\nc\"\"\nd\";e\n\"x\"\n", ';');
+    ASSERT_EQ(righe.size(), 2U);
+    EXPECT_EQ(righe[0].celle, (std::vector<std::string>{"a", "b\r\nc\"\nd", "e"}));
+    EXPECT_EQ(righe[1].numero, 2U);
+    EXPECT_EQ(righe[1].celle, (std::vector<std::string>{"x"}));
+}
+
+// A quote that nothing closes before the line limit is a stray one: the lines after it stay rows.
+TEST(Tabella, VirgoletteNonChiuseEntroIlLimite)
+{
+    const std::string lunga(lunghezzaMassimaRiga - 4, 'x');
+    const std::vector<RigaTabella> righe = dividiTabella("\"a;b\n" + lunga + "\n\"c\"\n", ';');
+    ASSERT_EQ(righe.size(), 3U);
+    EXPECT_EQ(righe[0].celle, (std::vector<std::string>{"a;b"}));
+    EXPECT_EQ(righe[1].celle, (std::vector<std::string>{lunga}));
+    EXPECT_EQ(righe[2].celle, (std::vector<std::string>{"c"}));
+}
+
 TEST(Tabella, LimitiDiRigaEColonne)
 {
     const std::string lunga(lunghezzaMassimaRiga + 1, 'x');

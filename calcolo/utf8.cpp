@@ -1,10 +1,11 @@
 // UTF-8 is checked as RFC 3629 has it: no overlong forms, no surrogates, nothing past U+10FFFF.
-#include "comando/utf8.h"
+#include "calcolo/utf8.h"
 
-namespace morvela::comando {
+namespace morvela {
 
 std::size_t carattereUtf8(std::string_view testo)
 {
+    if (testo.empty()) return 0;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(testo[i]); };
     const unsigned char primo = byte(0);
     if (primo < 0x80) return 1;
@@ -28,4 +29,11 @@ std::size_t carattereUtf8(std::string_view testo)
     return lunghezza;
 }
 
-}  // namespace morvela::comando
+bool utf8Valido(std::string_view testo)
+{
+    for (std::size_t n; !testo.empty(); testo.remove_prefix(n))
+        if ((n = carattereUtf8(testo)) == 0) return false;
+    return true;
+}
+
+}  // namespace morvela
