@@ -5,9 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "calcolo/errore.h"
-#include "documento/importazione/righedocumento.h"
+#include "documento/importazione/testodata.h"
 #include "documento/motivolettura.h"
 #include "documento/nomefile.h"
 #include "documento/sorgente.h"
@@ -49,7 +50,7 @@ std::string leggiTutto(const std::string& nome)
 
 }  // namespace
 
-FileImportato importaFile(const std::string& nome, const OpzioniImportazione& opzioni, const Impostazioni& impostazioni)
+FileImportato importaFile(const std::string& nome, const OpzioniImportazione& opzioni)
 {
     const std::string byte = leggiTutto(nome);
     Importazione importata;
@@ -59,13 +60,18 @@ FileImportato importaFile(const std::string& nome, const OpzioniImportazione& op
         throw ErroreSorgente(nome, std::nullopt, testoErrore(errore.messaggio()));
     }
     FileImportato risultato;
-    risultato.righe = righeDocumento(importata.movimenti, impostazioni);
+    risultato.movimenti = std::move(importata.movimenti);
     for (const std::string& nota : importata.rilevamento.note) risultato.avvisi.push_back(prefisso(nome) + nota);
     for (const RigaScartata& scartata : importata.scartate) {
         risultato.avvisi.push_back(prefisso(nome, scartata.riga) + "riga scartata: " + scartata.motivo);
     }
     risultato.righeScartate = !importata.scartate.empty();
     return risultato;
+}
+
+std::string rigaDocumento(const MovimentoImportato& movimento, const Impostazioni& impostazioni)
+{
+    return testoData(movimento.data, impostazioni) + ';' + importoATesto(movimento.importo, impostazioni) + '\n';
 }
 
 }  // namespace morvela::comando

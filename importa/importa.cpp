@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 
 #include "calcolo/errore.h"
-#include "documento/importazione/righedocumento.h"
 #include "documento/importazione/tabella.h"
+#include "documento/importazione/testodata.h"
 #include "importa/modellocelle.h"
 #include "schermo/entroloschermo.h"
 #include "ui_importa.h"
@@ -278,16 +278,10 @@ TImporta::Righe TImporta::righe() const
 {
     Righe righe;
     if (!importazione_) return righe;
-    // The library writes "data;importo" lines in the locale's form; the lists hold the two halves.
-    const std::string testo = morvela::righeDocumento(importazione_->movimenti, impostazioni_);
-    std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        const std::size_t fine = testo.find('\n', inizio);
-        const std::size_t punto = testo.find(';', inizio);
-        righe.date.push_back(testo.substr(inizio, punto - inizio));
-        righe.importi.push_back(testo.substr(punto + 1, fine - punto - 1));
-        righe.descrizioni.push_back(importazione_->movimenti[righe.descrizioni.size()].descrizione);
-        inizio = fine + 1;
+    for (const morvela::MovimentoImportato& movimento : importazione_->movimenti) {
+        righe.date.push_back(morvela::testoData(movimento.data, impostazioni_));
+        righe.importi.push_back(morvela::importoATesto(movimento.importo, impostazioni_));
+        righe.descrizioni.push_back(movimento.descrizione);
     }
     return righe;
 }
