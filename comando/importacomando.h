@@ -16,14 +16,11 @@ struct FileImportato {
     bool righeScartate = false;
 };
 
-// The file (standard input for "-"), up to byteMassimiImportazione. Throws ErroreSorgente when it
+// The file (standard input for "-"), as leggiEsportazione reads it. Throws ErroreSorgente when it
 // cannot be read or holds no table of dates and amounts.
 FileImportato importaFile(const std::string& nome, const OpzioniImportazione& opzioni);
 
 // A movement as a document's line, "data;importo\n", in the locale's form.
 std::string rigaDocumento(const MovimentoImportato& movimento, const Impostazioni& impostazioni);
-
-// An export is read whole to find its table: a larger file is refused rather than exhaust memory.
-inline constexpr std::size_t byteMassimiImportazione = 64 << 20;
 
 }  // namespace morvela::comando
