@@ -2,23 +2,12 @@
 // as they come.
 #include "documento/esportazione.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
-#include "documento/motivolettura.h"
-#include "documento/nomefile.h"
+#include "documento/letturaapezzi.h"
 #include "documento/sorgente.h"
 
 namespace morvela {
 
 namespace {
-
-struct ChiudiFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 [[noreturn]] void troppoGrande(const std::string& nome)
 {
@@ -32,27 +21,16 @@ struct ChiudiFile {
 
 std::string leggiEsportazione(const std::string& nome)
 {
-    std::unique_ptr<std::FILE, ChiudiFile> aperto;
-    if (nome != "-") {
-        std::error_code errore;
-        const auto byte = std::filesystem::file_size(percorsoFile(nome), errore);
-        if (!errore && byte > byteMassimiEsportazione) troppoGrande(nome);
-        errno = 0;
-        aperto.reset(apriFile(nome, "rb"));
-        if (!aperto) throw ErroreSorgente(nome, std::nullopt, motivoDiLettura(errno));
-    }
-    std::FILE* file = aperto ? aperto.get() : stdin;
+    LetturaAPezzi file(nome);
+    const auto dimensione = file.dimensione();
+    if (dimensione > byteMassimiEsportazione) troppoGrande(nome);
     std::string byte;
-    char pezzo[1 << 16];
-    for (;;) {
-        const std::size_t letti = std::fread(pezzo, 1, sizeof pezzo, file);
-        byte.append(pezzo, letti);
+    if (dimensione) byte.reserve(*dimensione);
+    for (std::string_view pezzo = file.pezzo(); !pezzo.empty(); pezzo = file.pezzo()) {
+        byte += pezzo;
         if (byte.size() > byteMassimiEsportazione) troppoGrande(nome);
-        if (letti < sizeof pezzo) {
-            if (std::ferror(file)) throw ErroreSorgente(nome, std::nullopt, motivoDiLettura(errno));
-            return byte;
-        }
     }
+    return byte;
 }
 
 }  // namespace morvela
