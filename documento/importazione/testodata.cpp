@@ -15,8 +15,7 @@ TDataGiorno giornoDi(DataCivile data)
     namespace cr = std::chrono;
     const cr::sys_days giorno{cr::year{data.anno} / cr::month(static_cast<unsigned>(data.mese)) /
                               cr::day(static_cast<unsigned>(data.giorno))};
-    const cr::sys_days zero{cr::year{1899} / cr::December / cr::day{30}};
-    return TDataGiorno{static_cast<double>((giorno - zero).count())};
+    return TDataGiorno{static_cast<double>((giorno - giornoZero).count())};
 }
 
 }  // namespace
