@@ -73,6 +73,5 @@ private:
     std::string byte_;
     morvela::Impostazioni impostazioni_;
     morvela::OpzioniImportazione scelte_;
-    std::optional<morvela::Importazione> importazione_;
     Esito esito_ = Esito::Annullato;
 };

@@ -1,6 +1,7 @@
 // Importing movements from the window: what the dialog shows it detected, a changed choice read
 // again, the rows added to or replacing the lists with exact amounts, the order by date, the
 // rows refused, pasted rows (tab-separated or an HTML table) and an export dropped on the window.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -191,6 +192,36 @@ private slots:
         controllo<QCheckBox>(&dareAvere, "dueColonne")->setChecked(false);
         scegli(&dareAvere, "colonnaImporto", QStringLiteral("5: Saldo"));
         QCOMPARE(elenco(dareAvere.righe().importi), QStringList({"500", "300", "310"}));
+    }
+
+    // The preview answers for the reading it showed until its reset begins, whatever comes next:
+    // another reading of the same lines, none at all, a reading again.
+    void laAnteprimaCambiaSoloAlRiazzeramento()
+    {
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        QAbstractItemModel* modello = controllo<QTableView>(&dialogo, "anteprima")->model();
+        QAbstractItemModelTester verifica(modello);
+        const auto vista = [modello] {
+            QStringList testi{QString::number(modello->rowCount())};
+            for (int colonna = 0; colonna < modello->columnCount(); ++colonna)
+                testi << modello->headerData(colonna, Qt::Horizontal).toString();
+            for (int riga = 0; riga < modello->rowCount(); ++riga)
+                for (int colonna = 0; colonna < modello->columnCount(); ++colonna)
+                    testi << modello->index(riga, colonna).data().toString()
+                          << modello->index(riga, colonna).data(Qt::ToolTipRole).toString();
+            return testi;
+        };
+        QStringList allInizio;
+        connect(modello, &QAbstractItemModel::modelAboutToBeReset, &dialogo, [&] { allInizio = vista(); });
+        const QList<std::pair<const char*, QString>> scelte{{"codifica", QStringLiteral("UTF-8")},
+                                                            {"separatore", QStringLiteral("barra verticale")},
+                                                            {"separatore", QStringLiteral("punto e virgola")}};
+        for (const auto& [nome, testo] : scelte) {
+            const QStringList prima = vista();
+            scegli(&dialogo, nome, testo);
+            QCOMPARE(allInizio, prima);
+            QVERIFY(vista() != prima);
+        }
     }
 
     void aggiungeOSostituisceNelleListe_data()
