@@ -54,6 +54,7 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine
     if (origine == Origine::Appunti)
         ui->etichettaAnteprima->setText(QStringLiteral("&Anteprima delle righe incollate:"));
     ui->anteprima->setModel(modello_);
+    modello_->usaTavolozza(palette());
     ui->anteprima->verticalHeader()->setDefaultSectionSize(ui->anteprima->fontMetrics().height() + 6);
     // Columns as wide as their first rows need: measuring every row of a long export would cost.
     ui->anteprima->horizontalHeader()->setResizeContentsPrecision(100);
@@ -90,6 +91,12 @@ void TImporta::showEvent(QShowEvent* evento)
     resize(size().boundedTo(screen()->availableGeometry().size().shrunkBy(corniceDi(*this))));
     entroLoSchermo(*this);
     QDialog::showEvent(evento);
+}
+
+void TImporta::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::PaletteChange) modello_->usaTavolozza(palette());
+    QDialog::changeEvent(evento);
 }
 
 void TImporta::collega()

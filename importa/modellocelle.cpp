@@ -2,10 +2,11 @@
 #include "importa/modellocelle.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QFont>
 #include <algorithm>
 #include <utility>
+
+#include "importa/colorianteprima.h"
 
 void TModelloCelle::mostra(std::optional<morvela::Importazione> importazione)
 {
@@ -29,6 +30,14 @@ void TModelloCelle::mostra(std::optional<morvela::Importazione> importazione)
     motivi_.swap(motivi);
     importate_.swap(importate);
     endResetModel();
+}
+
+void TModelloCelle::usaTavolozza(const QPalette& tavolozza)
+{
+    tavolozza_ = tavolozza;
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(
+            index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 int TModelloCelle::rowCount(const QModelIndex& genitore) const
@@ -64,7 +73,7 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
     const auto motivo = motivi_.find(numero);
     if (motivo != motivi_.end()) {
         if (ruolo == Qt::ToolTipRole) return QString::fromStdString(motivo->second);
-        if (ruolo == Qt::BackgroundRole) return QBrush(QColor(255, 220, 220));
+        if (ruolo == Qt::BackgroundRole) return QBrush(sfondoScartata(tavolozza_));
         return {};
     }
     if (numero == importazione_->rilevamento.rigaIntestazione) {
@@ -76,7 +85,7 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
         return {};
     }
     // Lines skipped before or after the table, and blank ones, are greyed.
-    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return QBrush(Qt::gray);
+    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return QBrush(testoSaltata(tavolozza_));
     return {};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QPalette>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -20,6 +21,8 @@ public:
     // Shows this reading of the file, which the model keeps from then on; nothing at all when
     // there is none.
     void mostra(std::optional<morvela::Importazione> importazione);
+    // The colours of refused and skipped rows come from the view's palette.
+    void usaTavolozza(const QPalette& tavolozza);
     // The reading shown, or null.
     const morvela::Importazione* importazione() const { return importazione_ ? &*importazione_ : nullptr; }
 
@@ -33,6 +36,7 @@ private:
     QVariant aspetto(std::size_t riga, int ruolo) const;
 
     std::optional<morvela::Importazione> importazione_;
+    QPalette tavolozza_;
     int colonne_ = 0;
     std::map<std::size_t, std::string> motivi_;  // by line of the file
     std::vector<bool> importate_;                // by row of the preview

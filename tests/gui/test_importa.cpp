@@ -21,6 +21,7 @@
 #include "app/documenti.h"
 #include "app/importamovimenti.h"
 #include "importa/importa.h"
+#include "tests/comune/contrasto.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
@@ -222,6 +223,37 @@ private slots:
             QCOMPARE(allInizio, prima);
             QVERIFY(vista() != prima);
         }
+    }
+
+    // The marked rows take their colours from the palette, changed while the dialog is open: a
+    // refused row's text reads over its tinted background, and lines outside the table stand
+    // back from the rest without vanishing.
+    void leRigheSegnateSiLeggono_data()
+    {
+        QTest::addColumn<QColor>("testo");
+        QTest::addColumn<QColor>("base");
+        QTest::newRow("chiara") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("chiara, testo grigio") << QColor(90, 90, 90) << QColor(Qt::white);
+        QTest::newRow("scura") << QColor(220, 220, 220) << QColor(30, 30, 30);
+        QTest::newRow("scura, testo tenue") << QColor(180, 180, 180) << QColor(45, 45, 45);
+    }
+    void leRigheSegnateSiLeggono()
+    {
+        QFETCH(QColor, testo);
+        QFETCH(QColor, base);
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        QPalette tavolozza = dialogo.palette();
+        tavolozza.setColor(QPalette::Text, testo);
+        tavolozza.setColor(QPalette::Base, base);
+        dialogo.setPalette(tavolozza);
+        const QAbstractItemModel* modello = controllo<QTableView>(&dialogo, "anteprima")->model();
+        // Line 8 is refused, line 1 a title before the table.
+        const QColor sfondo = modello->index(7, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY2(sfondo != base && sfondo.red() > sfondo.green(), qPrintable(sfondo.name()));
+        QCOMPARE_GE(contrasto(testo.rgb(), sfondo.rgb()), 4.5);
+        const QColor saltata = modello->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color();
+        QCOMPARE_LT(contrasto(saltata.rgb(), base.rgb()), contrasto(testo.rgb(), base.rgb()));
+        QCOMPARE_GE(contrasto(saltata.rgb(), base.rgb()), 2.0);
     }
 
     void aggiungeOSostituisceNelleListe_data()
