@@ -1,7 +1,6 @@
 // The preview's cells, read straight from the import it keeps, so a large export is not copied.
 #include "importa/modellocelle.h"
 
-#include <QBrush>
 #include <QFont>
 #include <algorithm>
 #include <utility>
@@ -34,7 +33,8 @@ void TModelloCelle::mostra(std::optional<morvela::Importazione> importazione)
 
 void TModelloCelle::usaTavolozza(const QPalette& tavolozza)
 {
-    tavolozza_ = tavolozza;
+    sfondoScartata_ = sfondoScartata(tavolozza);
+    testoSaltata_ = testoSaltata(tavolozza);
     if (rowCount() > 0 && columnCount() > 0)
         emit dataChanged(
             index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
@@ -73,7 +73,7 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
     const auto motivo = motivi_.find(numero);
     if (motivo != motivi_.end()) {
         if (ruolo == Qt::ToolTipRole) return QString::fromStdString(motivo->second);
-        if (ruolo == Qt::BackgroundRole) return QBrush(sfondoScartata(tavolozza_));
+        if (ruolo == Qt::BackgroundRole) return sfondoScartata_;
         return {};
     }
     if (numero == importazione_->rilevamento.rigaIntestazione) {
@@ -85,7 +85,7 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
         return {};
     }
     // Lines skipped before or after the table, and blank ones, are greyed.
-    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return QBrush(testoSaltata(tavolozza_));
+    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return testoSaltata_;
     return {};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QPalette>
 #include <cstddef>
 #include <map>
@@ -36,7 +37,8 @@ private:
     QVariant aspetto(std::size_t riga, int ruolo) const;
 
     std::optional<morvela::Importazione> importazione_;
-    QPalette tavolozza_;
+    QBrush sfondoScartata_;  // from the palette, worked out once for every cell drawn
+    QBrush testoSaltata_;
     int colonne_ = 0;
     std::map<std::size_t, std::string> motivi_;  // by line of the file
     std::vector<bool> importate_;                // by row of the preview
