@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -12,20 +11,18 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
-#include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "app/memo.h"
 #include "app/mostraerrore.h"
+#include "documento/esportazione.h"
 #include "documento/fileregolare.h"
-#include "documento/motivolettura.h"
+#include "documento/sorgente.h"
 #include "fileqt/cartelladialoghi.h"
 #include "importa/importa.h"
 
 namespace {
-
-// Exports run to a few megabytes; a larger file is surely not one and would only fill memory.
-constexpr qint64 byteMassimi = 64 * 1024 * 1024;
 
 // The cells of the first table in the HTML, a line per row and a tab between cells, as a
 // spreadsheet copies them; empty when there is no table.
@@ -95,26 +92,18 @@ void TImportaMovimenti::importaScegliendo()
 
 void TImportaMovimenti::importaFile(const QString& percorso, const QString& nonDocumento)
 {
-    const QString nome = QFileInfo(percorso).fileName();
-    // A FIFO or a device is refused before it is opened: opening one can wait for ever.
-    if (const auto motivo = morvela::motivoNonRegolare(percorso.toStdString())) {
-        mostraErrore(finestra_, nome + QStringLiteral(": ") + QString::fromStdString(*motivo));
+    const std::string nome = percorso.toStdString();
+    std::string byte;
+    try {
+        // A FIFO or a device is refused before it is opened: opening one can wait for ever.
+        morvela::richiediFileRegolare(nome);
+        byte = morvela::leggiEsportazione(nome);
+    } catch (const morvela::ErroreSorgente& errore) {
+        mostraErrore(finestra_,
+                     QFileInfo(percorso).fileName() + QStringLiteral(": ") + QString::fromStdString(errore.motivo()));
         return;
     }
-    QFile file(percorso);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Qt on Windows opens through the system's own calls, which leave errno alone.
-        const int errore = errno == 0 && !QFileInfo::exists(percorso) ? ENOENT : errno;
-        mostraErrore(finestra_, nome + QStringLiteral(": ") + QString::fromStdString(morvela::motivoDiLettura(errore)));
-        return;
-    }
-    if (file.size() > byteMassimi) {
-        mostraErrore(finestra_, nome + QStringLiteral(": il file è troppo grande per un estratto conto (oltre 64 MB)"));
-        return;
-    }
-    const QByteArray byte = file.readAll();
-    importa(byte.toStdString(), TImporta::Origine::File, nonDocumento);
+    importa(std::move(byte), TImporta::Origine::File, nonDocumento);
 }
 
 void TImportaMovimenti::incolla(const QMimeData* dati)

@@ -16,9 +16,6 @@ namespace {
 
 namespace cr = std::chrono;
 
-// Day 0 of TDataGiorno; the system clock counts from 1 January 1970 instead.
-constexpr cr::sys_days giornoZero{cr::year{1899} / 12 / 30};
-
 constexpr int giornoDi(cr::year_month_day data)
 {
     return (cr::sys_days{data} - giornoZero).count();

@@ -2,12 +2,16 @@
 // date-to-text conversion.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "calcolo/impostazioni.h"
 
 namespace morvela {
+
+// Day 0 of TDataGiorno; the system clock counts from 1 January 1970 instead.
+inline constexpr std::chrono::sys_days giornoZero{std::chrono::year{1899} / 12 / 30};
 
 struct TDataGiorno {
     double giorni = 0;  // the fraction, if any, is the time of day

@@ -1,5 +1,5 @@
-// morvela-calcola --importa: one bank or broker export read whole and turned into the lines of
-// a document, with what the user must be told about it.
+// morvela-calcola --importa: one bank or broker export read whole into its movements, with what
+// the user must be told about it.
 #pragma once
 
 #include <string>
@@ -11,18 +11,16 @@
 namespace morvela::comando {
 
 struct FileImportato {
-    std::string righe;                // "data;importo\n" for each movement, in the locale's form
+    std::vector<MovimentoImportato> movimenti;
     std::vector<std::string> avvisi;  // skipped and refused lines, each "nome:riga: ..."
     bool righeScartate = false;
 };
 
-// The file (standard input for "-"), up to byteMassimiImportazione. Throws ErroreSorgente when it
+// The file (standard input for "-"), as leggiEsportazione reads it. Throws ErroreSorgente when it
 // cannot be read or holds no table of dates and amounts.
-FileImportato importaFile(const std::string& nome,
-                          const OpzioniImportazione& opzioni,
-                          const Impostazioni& impostazioni);
+FileImportato importaFile(const std::string& nome, const OpzioniImportazione& opzioni);
 
-// An export is read whole to find its table: a larger file is refused rather than exhaust memory.
-inline constexpr std::size_t byteMassimiImportazione = 64 << 20;
+// A movement as a document's line, "data;importo\n", in the locale's form.
+std::string rigaDocumento(const MovimentoImportato& movimento, const Impostazioni& impostazioni);
 
 }  // namespace morvela::comando

@@ -78,8 +78,11 @@ int importaTutti(const Opzioni& opzioni, const Impostazioni& impostazioni)
     int stato = tuttoCalcolato;
     for (const std::string& nome : opzioni.file) {
         try {
-            const FileImportato importato = importaFile(nome, opzioni.importazione, impostazioni);
-            std::fwrite(importato.righe.data(), 1, importato.righe.size(), stdout);
+            const FileImportato importato = importaFile(nome, opzioni.importazione);
+            for (const MovimentoImportato& movimento : importato.movimenti) {
+                const std::string riga = rigaDocumento(movimento, impostazioni);
+                std::fwrite(riga.data(), 1, riga.size(), stdout);
+            }
             for (const std::string& avviso : importato.avvisi) scriviErrore(avviso);
             if (importato.righeScartate) stato = qualcheErrore;
         } catch (const ErroreSorgente& errore) {

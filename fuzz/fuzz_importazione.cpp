@@ -1,7 +1,7 @@
 // Arbitrary bytes as a bank export: the detection and the parse must end in movements and
 // refused rows, or in one of the import's messages. Every line is at most one of the two, in the
-// file's order unless sorted, and every movement written as a document line reads back as the
-// same amount.
+// file's order unless sorted, and every movement's amount written in the locale's form reads
+// back as the same amount.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include "calcolo/errore.h"
 #include "calcolo/importo.h"
 #include "documento/importazione/importazione.h"
-#include "documento/importazione/righedocumento.h"
 #include "fuzz/esito.h"
 #include "fuzz/impostazionifuzz.h"
 
@@ -51,19 +50,13 @@ void verificaRighe(const morvela::Importazione& letta, bool ordinata)
         morvela::fuzz::guasto("a line both read and refused, or read twice", "");
 }
 
-void verificaDocumento(const morvela::Importazione& letta, const morvela::Impostazioni& impostazioni)
+void verificaImporti(const morvela::Importazione& letta, const morvela::Impostazioni& impostazioni)
 {
-    const std::string testo = morvela::righeDocumento(letta.movimenti, impostazioni);
-    std::size_t inizio = 0;
     for (const auto& movimento : letta.movimenti) {
-        const std::size_t fine = testo.find('\n', inizio);
-        const std::string_view riga = std::string_view(testo).substr(inizio, fine - inizio);
-        const std::string_view importo = riga.substr(riga.find(';') + 1);
-        if (morvela::parseImporto(importo, impostazioni) != movimento.importo)
-            morvela::fuzz::guasto("amount does not read back", riga);
-        inizio = fine + 1;
+        const std::string testo = morvela::importoATesto(movimento.importo, impostazioni);
+        if (morvela::parseImporto(testo, impostazioni) != movimento.importo)
+            morvela::fuzz::guasto("amount does not read back", testo);
     }
-    if (inizio != testo.size()) morvela::fuzz::guasto("more document lines than movements", testo);
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     try {
         const morvela::Importazione letta = morvela::importa(byte, opzioni);
         verificaRighe(letta, opzioni.ordinaPerData);
-        verificaDocumento(letta, impostazioni);
+        verificaImporti(letta, impostazioni);
     } catch (const morvela::Errore& e) {
         const bool noto = std::any_of(std::begin(inizioMessaggi),
                                       std::end(inizioMessaggi),

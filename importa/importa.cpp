@@ -6,10 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "calcolo/errore.h"
-#include "documento/importazione/righedocumento.h"
 #include "documento/importazione/tabella.h"
+#include "documento/importazione/testodata.h"
 #include "importa/modellocelle.h"
 #include "schermo/entroloschermo.h"
 #include "ui_importa.h"
@@ -53,6 +54,7 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine
     if (origine == Origine::Appunti)
         ui->etichettaAnteprima->setText(QStringLiteral("&Anteprima delle righe incollate:"));
     ui->anteprima->setModel(modello_);
+    modello_->usaTavolozza(palette());
     ui->anteprima->verticalHeader()->setDefaultSectionSize(ui->anteprima->fontMetrics().height() + 6);
     // Columns as wide as their first rows need: measuring every row of a long export would cost.
     ui->anteprima->horizontalHeader()->setResizeContentsPrecision(100);
@@ -89,6 +91,12 @@ void TImporta::showEvent(QShowEvent* evento)
     resize(size().boundedTo(screen()->availableGeometry().size().shrunkBy(corniceDi(*this))));
     entroLoSchermo(*this);
     QDialog::showEvent(evento);
+}
+
+void TImporta::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::PaletteChange) modello_->usaTavolozza(palette());
+    QDialog::changeEvent(evento);
 }
 
 void TImporta::collega()
@@ -181,18 +189,19 @@ void TImporta::sceltaEntrateUscite()
 
 void TImporta::rileggi()
 {
+    std::optional<morvela::Importazione> letta;
     try {
-        importazione_ = morvela::importa(byte_, scelte_);
+        letta = morvela::importa(byte_, scelte_);
     } catch (const morvela::Errore& errore) {
-        importazione_.reset();
         ui->riepilogo->setText(QString::fromStdString(errore.messaggio()) + QLatin1Char('.'));
     }
+    modello_->mostra(std::move(letta));
     mostra();
 }
 
 void TImporta::mostra()
 {
-    modello_->mostra(importazione_ ? &*importazione_ : nullptr);
+    const morvela::Importazione* letta = modello_->importazione();
     ui->anteprima->resizeColumnsToContents();
     // A title line in the first cell would push the amounts out of sight; cut short, it still
     // shows what it is.
@@ -201,21 +210,20 @@ void TImporta::mostra()
         ui->anteprima->setColumnWidth(colonna, std::min(ui->anteprima->columnWidth(colonna), larghezzaMassima));
     ui->scartate->clear();
     ui->note->clear();
-    ui->aggiungi->setEnabled(importazione_ && !importazione_->movimenti.empty());
+    ui->aggiungi->setEnabled(letta && !letta->movimenti.empty());
     ui->sostituisci->setEnabled(ui->aggiungi->isEnabled());
-    if (!importazione_) return;
-    const morvela::Importazione& letta = *importazione_;
-    mostraScelte(letta.rilevamento);
+    if (!letta) return;
+    mostraScelte(letta->rilevamento);
     QStringList note;
-    for (const std::string& nota : letta.rilevamento.note) note << QString::fromStdString(nota);
+    for (const std::string& nota : letta->rilevamento.note) note << QString::fromStdString(nota);
     ui->note->setText(note.join(QLatin1Char('\n')));
-    for (const morvela::RigaScartata& scartata : letta.scartate) {
+    for (const morvela::RigaScartata& scartata : letta->scartate) {
         ui->scartate->addItem(
             QStringLiteral("Riga %1: %2").arg(scartata.riga).arg(QString::fromStdString(scartata.motivo)));
     }
     ui->riepilogo->setText(QStringLiteral("Movimenti da importare: %1. Righe scartate: %2.")
-                               .arg(letta.movimenti.size())
-                               .arg(letta.scartate.size()));
+                               .arg(letta->movimenti.size())
+                               .arg(letta->scartate.size()));
 }
 
 void TImporta::mostraScelte(const morvela::Rilevamento& rilevamento)
@@ -277,17 +285,12 @@ void TImporta::chiudiCon(Esito esito)
 TImporta::Righe TImporta::righe() const
 {
     Righe righe;
-    if (!importazione_) return righe;
-    // The library writes "data;importo" lines in the locale's form; the lists hold the two halves.
-    const std::string testo = morvela::righeDocumento(importazione_->movimenti, impostazioni_);
-    std::size_t inizio = 0;
-    while (inizio < testo.size()) {
-        const std::size_t fine = testo.find('\n', inizio);
-        const std::size_t punto = testo.find(';', inizio);
-        righe.date.push_back(testo.substr(inizio, punto - inizio));
-        righe.importi.push_back(testo.substr(punto + 1, fine - punto - 1));
-        righe.descrizioni.push_back(importazione_->movimenti[righe.descrizioni.size()].descrizione);
-        inizio = fine + 1;
+    const morvela::Importazione* letta = modello_->importazione();
+    if (!letta) return righe;
+    for (const morvela::MovimentoImportato& movimento : letta->movimenti) {
+        righe.date.push_back(morvela::testoData(movimento.data, impostazioni_));
+        righe.importi.push_back(morvela::importoATesto(movimento.importo, impostazioni_));
+        righe.descrizioni.push_back(movimento.descrizione);
     }
     return righe;
 }

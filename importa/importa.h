@@ -50,6 +50,9 @@ public:
 protected:
     // Drawn for a large screen: on a smaller one it takes what the screen leaves, frame included.
     void showEvent(QShowEvent* evento) override;
+    // A palette changed while the dialog is open recolours the preview's marked rows. The view
+    // takes the dialog's palette only after the dialog hears of it, so the dialog's is the one.
+    void changeEvent(QEvent* evento) override;
 
 private:
     void collega();
@@ -73,6 +76,5 @@ private:
     std::string byte_;
     morvela::Impostazioni impostazioni_;
     morvela::OpzioniImportazione scelte_;
-    std::optional<morvela::Importazione> importazione_;
     Esito esito_ = Esito::Annullato;
 };

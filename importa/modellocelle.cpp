@@ -1,28 +1,43 @@
-// The preview's cells, read straight from the import so a large export is not copied.
+// The preview's cells, read straight from the import it keeps, so a large export is not copied.
 #include "importa/modellocelle.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QFont>
 #include <algorithm>
+#include <utility>
 
-void TModelloCelle::mostra(const morvela::Importazione* importazione)
+#include "importa/colorianteprima.h"
+
+void TModelloCelle::mostra(std::optional<morvela::Importazione> importazione)
 {
-    beginResetModel();
-    importazione_ = importazione;
-    colonne_ = 0;
-    motivi_.clear();
-    importate_.clear();
+    // What the rows look like is worked out first: the views see the old reading until the
+    // reset begins, and the new one from its end.
+    int colonne = 0;
+    std::map<std::size_t, std::string> motivi;
+    std::vector<bool> importate;
     if (importazione) {
         const auto& celle = importazione->rilevamento.celle;
-        for (const auto& riga : celle) colonne_ = std::max(colonne_, static_cast<int>(riga.size()));
-        for (const auto& scartata : importazione->scartate) motivi_[scartata.riga] = scartata.motivo;
-        importate_.assign(celle.size(), false);
+        for (const auto& riga : celle) colonne = std::max(colonne, static_cast<int>(riga.size()));
+        for (const auto& scartata : importazione->scartate) motivi[scartata.riga] = scartata.motivo;
+        importate.assign(celle.size(), false);
         for (const auto& movimento : importazione->movimenti) {
-            if (movimento.riga >= 1 && movimento.riga <= importate_.size()) importate_[movimento.riga - 1] = true;
+            if (movimento.riga >= 1 && movimento.riga <= importate.size()) importate[movimento.riga - 1] = true;
         }
     }
+    beginResetModel();
+    importazione_.swap(importazione);
+    std::swap(colonne_, colonne);
+    motivi_.swap(motivi);
+    importate_.swap(importate);
     endResetModel();
+}
+
+void TModelloCelle::usaTavolozza(const QPalette& tavolozza)
+{
+    sfondoScartata_ = sfondoScartata(tavolozza);
+    testoSaltata_ = testoSaltata(tavolozza);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(
+            index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 int TModelloCelle::rowCount(const QModelIndex& genitore) const
@@ -58,7 +73,7 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
     const auto motivo = motivi_.find(numero);
     if (motivo != motivi_.end()) {
         if (ruolo == Qt::ToolTipRole) return QString::fromStdString(motivo->second);
-        if (ruolo == Qt::BackgroundRole) return QBrush(QColor(255, 220, 220));
+        if (ruolo == Qt::BackgroundRole) return sfondoScartata_;
         return {};
     }
     if (numero == importazione_->rilevamento.rigaIntestazione) {
@@ -70,7 +85,7 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
         return {};
     }
     // Lines skipped before or after the table, and blank ones, are greyed.
-    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return QBrush(Qt::gray);
+    if (!importate_[riga] && ruolo == Qt::ForegroundRole) return testoSaltata_;
     return {};
 }
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QBrush>
+#include <QPalette>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,13 @@ class TModelloCelle : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Shows this reading of the file; nothing at all when there is none.
-    void mostra(const morvela::Importazione* importazione);
+    // Shows this reading of the file, which the model keeps from then on; nothing at all when
+    // there is none.
+    void mostra(std::optional<morvela::Importazione> importazione);
+    // The colours of refused and skipped rows come from the view's palette.
+    void usaTavolozza(const QPalette& tavolozza);
+    // The reading shown, or null.
+    const morvela::Importazione* importazione() const { return importazione_ ? &*importazione_ : nullptr; }
 
     int rowCount(const QModelIndex& genitore = {}) const override;
     int columnCount(const QModelIndex& genitore = {}) const override;
@@ -28,7 +36,9 @@ private:
     // What a row is, for its look: read, refused (with the reason), the header or outside the table.
     QVariant aspetto(std::size_t riga, int ruolo) const;
 
-    const morvela::Importazione* importazione_ = nullptr;
+    std::optional<morvela::Importazione> importazione_;
+    QBrush sfondoScartata_;  // from the palette, worked out once for every cell drawn
+    QBrush testoSaltata_;
     int colonne_ = 0;
     std::map<std::size_t, std::string> motivi_;  // by line of the file
     std::vector<bool> importate_;                // by row of the preview

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "calcolo/errore.h"
 #include "documento/importazione/colonne.h"
@@ -185,6 +186,124 @@ std::string descrizioneDi(const RigaTabella& riga, const Rilevamento& rilevament
     return descrizione;
 }
 
+// Where the table lies among the file's lines, as indexes into them: its header, if any, and its
+// rows from inizio to one before fine.
+struct Estensione {
+    std::optional<std::size_t> intestazione;
+    std::size_t inizio = 0;
+    std::size_t fine = 0;
+};
+
+// The first line from da with a date in the column, or righe.size().
+std::size_t primaDataIn(const std::vector<RigaTabella>& righe, std::size_t colonna, std::size_t da)
+{
+    std::size_t i = da;
+    while (i < righe.size() && !haData(righe[i], colonna)) ++i;
+    return i;
+}
+
+// The header first, from the date column the content suggests; a date column named in the
+// options is then looked up in it. Both go into rilevamento, with the table's extent.
+Estensione trovaTabella(const std::vector<RigaTabella>& righe,
+                        std::size_t colonne,
+                        const OpzioniImportazione& opzioni,
+                        Rilevamento& rilevamento)
+{
+    Estensione tabella;
+    if (opzioni.rigaIntestazione && *opzioni.rigaIntestazione > righe.size()) {
+        throw Errore("La riga " + std::to_string(*opzioni.rigaIntestazione) + " non esiste: il file ne ha " +
+                     std::to_string(righe.size()));
+    }
+    std::optional<std::size_t> colonnaData;
+    if (opzioni.colonnaData && std::holds_alternative<std::size_t>(*opzioni.colonnaData)) {
+        colonnaData = risolvi(*opzioni.colonnaData, {}, colonne);
+    } else {
+        colonnaData = colonnaDateDalContenuto(righe);
+    }
+    if (opzioni.rigaIntestazione) {
+        if (*opzioni.rigaIntestazione > 0) tabella.intestazione = *opzioni.rigaIntestazione - 1;
+    } else if (colonnaData) {
+        tabella.intestazione = intestazioneVicina(righe, primaDataIn(righe, *colonnaData, 0));
+    }
+    if (tabella.intestazione) {
+        rilevamento.rigaIntestazione = righe[*tabella.intestazione].numero;
+        rilevamento.intestazioni = righe[*tabella.intestazione].celle;
+    }
+    if (opzioni.colonnaData) colonnaData = risolvi(*opzioni.colonnaData, rilevamento.intestazioni, colonne);
+    if (!colonnaData) throw Errore("Nessuna colonna di date nel file");
+    rilevamento.colonnaData = *colonnaData;
+
+    const std::size_t inizioRicerca = tabella.intestazione ? *tabella.intestazione + 1 : 0;
+    if (primaDataIn(righe, *colonnaData, inizioRicerca) == righe.size()) {
+        throw Errore("Nessuna data nella colonna " + std::to_string(*colonnaData + 1));
+    }
+    tabella.inizio = tabella.intestazione ? inizioRicerca : primaDataIn(righe, *colonnaData, 0);
+    tabella.fine = righe.size();
+    while (!haData(righe[tabella.fine - 1], *colonnaData)) --tabella.fine;
+    return tabella;
+}
+
+// The amount's column or columns, from the options or from the table, then the description's.
+void scegliColonne(const std::vector<RigaTabella>& righe,
+                   const Estensione& tabella,
+                   std::size_t colonne,
+                   const OpzioniImportazione& opzioni,
+                   Rilevamento& rilevamento)
+{
+    if (opzioni.colonneEntrateUscite) {
+        rilevamento.colonnaEntrate = risolvi(opzioni.colonneEntrateUscite->first, rilevamento.intestazioni, colonne);
+        rilevamento.colonnaUscite = risolvi(opzioni.colonneEntrateUscite->second, rilevamento.intestazioni, colonne);
+    } else if (opzioni.colonnaImporto) {
+        rilevamento.colonnaImporto = risolvi(*opzioni.colonnaImporto, rilevamento.intestazioni, colonne);
+    } else {
+        const std::span<const RigaTabella> righeTabella(righe.begin() + static_cast<std::ptrdiff_t>(tabella.inizio),
+                                                        righe.begin() + static_cast<std::ptrdiff_t>(tabella.fine));
+        const ColonneImporto suggerite =
+            colonneImportoSuggerite(rilevamento.intestazioni, righeTabella, rilevamento.colonnaData);
+        rilevamento.colonnaImporto = suggerite.importo;
+        rilevamento.colonnaEntrate = suggerite.entrate;
+        rilevamento.colonnaUscite = suggerite.uscite;
+        if (!suggerite.importo && !suggerite.entrate) throw Errore("Nessuna colonna di importi nel file");
+    }
+    rilevamento.colonnaDescrizione = colonnaDescrizioneSuggerita(
+        rilevamento.intestazioni,
+        rilevamento.colonnaData,
+        {rilevamento.colonnaImporto, rilevamento.colonnaEntrate, rilevamento.colonnaUscite});
+}
+
+void scegliForme(const std::vector<RigaTabella>& righe,
+                 const Estensione& tabella,
+                 const OpzioniImportazione& opzioni,
+                 Rilevamento& rilevamento)
+{
+    rilevamento.formaNumero = opzioni.formaNumero.value_or(rilevaFormaNumero(
+        celleImporto(righe, tabella.inizio, tabella.fine, rilevamento), FormaNumero::VirgolaDecimale));
+    // Ambiguous dates follow the numbers: an export with "1,234.56" writes its month first.
+    const FormaData seAmbigua =
+        rilevamento.formaNumero == FormaNumero::PuntoDecimale ? FormaData::MeseGiornoAnno : FormaData::GiornoMeseAnno;
+    rilevamento.formaData = opzioni.formaData.value_or(
+        rilevaFormaData(celleData(righe, tabella.inizio, tabella.fine, rilevamento.colonnaData), seAmbigua));
+}
+
+// A row of the table as a movement, or the reason it is refused; a blank row is neither.
+std::variant<std::monostate, MovimentoImportato, std::string> leggiRiga(const RigaTabella& riga,
+                                                                        const Rilevamento& rilevamento,
+                                                                        bool segnoInvertito)
+{
+    if (riga.troppoLunga) return "riga troppo lunga (oltre " + std::to_string(lunghezzaMassimaRiga) + " byte)";
+    if (riga.vuota()) return std::monostate{};
+    const std::string* testoData = cella(riga, rilevamento.colonnaData);
+    if (!testoData || testoData->empty()) return std::string("manca la data");
+    const auto data = leggiData(*testoData, rilevamento.formaData);
+    if (!data) return "data non valida: " + citata(*testoData);
+    auto importo = importoDellaRiga(riga, rilevamento);
+    if (auto* motivo = std::get_if<std::string>(&importo)) return std::move(*motivo);
+    std::optional<TImporto> valore = std::get<TImporto>(importo);
+    if (segnoInvertito) valore = opposto(*valore);
+    if (!valore) return std::string("importo fuori scala");
+    return MovimentoImportato{riga.numero, *data, *valore, descrizioneDi(riga, rilevamento)};
+}
+
 }  // namespace
 
 Colonna colonnaDaTesto(std::string_view testo)
@@ -208,105 +327,18 @@ Importazione importa(std::string_view byte, const OpzioniImportazione& opzioni)
     std::vector<RigaTabella> righe = dividiTabella(testo, rilevamento.separatore);
     const std::size_t colonne = colonneDelFile(righe);
 
-    // The header first, from the date column the content suggests; named columns are then
-    // looked up in it.
-    std::optional<std::size_t> intestazione;
-    if (opzioni.rigaIntestazione && *opzioni.rigaIntestazione > righe.size()) {
-        throw Errore("La riga " + std::to_string(*opzioni.rigaIntestazione) + " non esiste: il file ne ha " +
-                     std::to_string(righe.size()));
-    }
-    std::optional<std::size_t> colonnaData;
-    if (opzioni.colonnaData && std::holds_alternative<std::size_t>(*opzioni.colonnaData)) {
-        colonnaData = risolvi(*opzioni.colonnaData, {}, colonne);
-    } else {
-        colonnaData = colonnaDateDalContenuto(righe);
-    }
-    const auto primaDataIn = [&](std::size_t colonna, std::size_t da) {
-        std::size_t i = da;
-        while (i < righe.size() && !haData(righe[i], colonna)) ++i;
-        return i;
-    };
-    if (opzioni.rigaIntestazione) {
-        if (*opzioni.rigaIntestazione > 0) intestazione = *opzioni.rigaIntestazione - 1;
-    } else if (colonnaData) {
-        intestazione = intestazioneVicina(righe, primaDataIn(*colonnaData, 0));
-    }
-    if (intestazione) {
-        rilevamento.rigaIntestazione = righe[*intestazione].numero;
-        rilevamento.intestazioni = righe[*intestazione].celle;
-    }
-    if (opzioni.colonnaData) colonnaData = risolvi(*opzioni.colonnaData, rilevamento.intestazioni, colonne);
-    if (!colonnaData) throw Errore("Nessuna colonna di date nel file");
-    rilevamento.colonnaData = *colonnaData;
+    const Estensione tabella = trovaTabella(righe, colonne, opzioni, rilevamento);
+    scegliColonne(righe, tabella, colonne, opzioni, rilevamento);
+    scegliForme(righe, tabella, opzioni, rilevamento);
+    annotaSaltate(rilevamento, righe, 0, tabella.intestazione.value_or(tabella.inizio), "prima della tabella");
+    annotaSaltate(rilevamento, righe, tabella.fine, righe.size(), "dopo la tabella");
 
-    const std::size_t inizioRicerca = intestazione ? *intestazione + 1 : 0;
-    const std::size_t inizio = intestazione ? *intestazione + 1 : primaDataIn(*colonnaData, 0);
-    if (primaDataIn(*colonnaData, inizioRicerca) == righe.size()) {
-        throw Errore("Nessuna data nella colonna " + std::to_string(*colonnaData + 1));
-    }
-    std::size_t fine = righe.size();
-    while (!haData(righe[fine - 1], *colonnaData)) --fine;
-
-    if (opzioni.colonneEntrateUscite) {
-        rilevamento.colonnaEntrate = risolvi(opzioni.colonneEntrateUscite->first, rilevamento.intestazioni, colonne);
-        rilevamento.colonnaUscite = risolvi(opzioni.colonneEntrateUscite->second, rilevamento.intestazioni, colonne);
-    } else if (opzioni.colonnaImporto) {
-        rilevamento.colonnaImporto = risolvi(*opzioni.colonnaImporto, rilevamento.intestazioni, colonne);
-    } else {
-        const std::span<const RigaTabella> tabella(righe.begin() + static_cast<std::ptrdiff_t>(inizio),
-                                                   righe.begin() + static_cast<std::ptrdiff_t>(fine));
-        const ColonneImporto suggerite = colonneImportoSuggerite(rilevamento.intestazioni, tabella, *colonnaData);
-        rilevamento.colonnaImporto = suggerite.importo;
-        rilevamento.colonnaEntrate = suggerite.entrate;
-        rilevamento.colonnaUscite = suggerite.uscite;
-        if (!suggerite.importo && !suggerite.entrate) throw Errore("Nessuna colonna di importi nel file");
-    }
-    rilevamento.colonnaDescrizione = colonnaDescrizioneSuggerita(
-        rilevamento.intestazioni,
-        *colonnaData,
-        {rilevamento.colonnaImporto, rilevamento.colonnaEntrate, rilevamento.colonnaUscite});
-
-    rilevamento.formaNumero = opzioni.formaNumero.value_or(
-        rilevaFormaNumero(celleImporto(righe, inizio, fine, rilevamento), FormaNumero::VirgolaDecimale));
-    // Ambiguous dates follow the numbers: an export with "1,234.56" writes its month first.
-    const FormaData seAmbigua =
-        rilevamento.formaNumero == FormaNumero::PuntoDecimale ? FormaData::MeseGiornoAnno : FormaData::GiornoMeseAnno;
-    rilevamento.formaData =
-        opzioni.formaData.value_or(rilevaFormaData(celleData(righe, inizio, fine, *colonnaData), seAmbigua));
-
-    annotaSaltate(rilevamento, righe, 0, intestazione.value_or(inizio), "prima della tabella");
-    annotaSaltate(rilevamento, righe, fine, righe.size(), "dopo la tabella");
-
-    for (std::size_t i = inizio; i < fine; ++i) {
-        const RigaTabella& riga = righe[i];
-        const auto scarta = [&](std::string motivo) { risultato.scartate.push_back({riga.numero, std::move(motivo)}); };
-        if (riga.troppoLunga) {
-            scarta("riga troppo lunga (oltre " + std::to_string(lunghezzaMassimaRiga) + " byte)");
-            continue;
-        }
-        if (riga.vuota()) continue;
-        const std::string* testoData = cella(riga, *colonnaData);
-        if (!testoData || testoData->empty()) {
-            scarta("manca la data");
-            continue;
-        }
-        const auto data = leggiData(*testoData, rilevamento.formaData);
-        if (!data) {
-            scarta("data non valida: " + citata(*testoData));
-            continue;
-        }
-        auto importo = importoDellaRiga(riga, rilevamento);
-        if (auto* motivo = std::get_if<std::string>(&importo)) {
-            scarta(std::move(*motivo));
-            continue;
-        }
-        std::optional<TImporto> valore = std::get<TImporto>(importo);
-        if (opzioni.segnoInvertito) valore = opposto(*valore);
-        if (!valore) {
-            scarta("importo fuori scala");
-            continue;
-        }
-        risultato.movimenti.push_back({riga.numero, *data, *valore, descrizioneDi(riga, rilevamento)});
+    for (std::size_t i = tabella.inizio; i < tabella.fine; ++i) {
+        auto letta = leggiRiga(righe[i], rilevamento, opzioni.segnoInvertito);
+        if (auto* movimento = std::get_if<MovimentoImportato>(&letta))
+            risultato.movimenti.push_back(std::move(*movimento));
+        if (auto* motivo = std::get_if<std::string>(&letta))
+            risultato.scartate.push_back({righe[i].numero, std::move(*motivo)});
     }
     // The cells move to the preview once read: a large export is not held twice.
     rilevamento.celle.reserve(righe.size());

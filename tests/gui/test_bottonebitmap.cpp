@@ -2,28 +2,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <cmath>
 
 #include "app/bottonebitmap.h"
+#include "tests/comune/contrasto.h"
 
 namespace {
-
-// Relative luminance of an sRGB colour, and the contrast ratio of two colours (1 to 21).
-double luminanza(QRgb colore)
-{
-    const auto lineare = [](int componente) {
-        const double c = componente / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lineare(qRed(colore)) + 0.7152 * lineare(qGreen(colore)) + 0.0722 * lineare(qBlue(colore));
-}
-
-double contrasto(QRgb a, QRgb b)
-{
-    const double la = luminanza(a);
-    const double lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QImage disegnato(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza)
 {

@@ -1,6 +1,7 @@
 // Importing movements from the window: what the dialog shows it detected, a changed choice read
 // again, the rows added to or replacing the lists with exact amounts, the order by date, the
 // rows refused, pasted rows (tab-separated or an HTML table) and an export dropped on the window.
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include "app/documenti.h"
 #include "app/importamovimenti.h"
 #include "importa/importa.h"
+#include "tests/comune/contrasto.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
@@ -191,6 +193,67 @@ private slots:
         controllo<QCheckBox>(&dareAvere, "dueColonne")->setChecked(false);
         scegli(&dareAvere, "colonnaImporto", QStringLiteral("5: Saldo"));
         QCOMPARE(elenco(dareAvere.righe().importi), QStringList({"500", "300", "310"}));
+    }
+
+    // The preview answers for the reading it showed until its reset begins, whatever comes next:
+    // another reading of the same lines, none at all, a reading again.
+    void laAnteprimaCambiaSoloAlRiazzeramento()
+    {
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        QAbstractItemModel* modello = controllo<QTableView>(&dialogo, "anteprima")->model();
+        QAbstractItemModelTester verifica(modello);
+        const auto vista = [modello] {
+            QStringList testi{QString::number(modello->rowCount())};
+            for (int colonna = 0; colonna < modello->columnCount(); ++colonna)
+                testi << modello->headerData(colonna, Qt::Horizontal).toString();
+            for (int riga = 0; riga < modello->rowCount(); ++riga)
+                for (int colonna = 0; colonna < modello->columnCount(); ++colonna)
+                    testi << modello->index(riga, colonna).data().toString()
+                          << modello->index(riga, colonna).data(Qt::ToolTipRole).toString();
+            return testi;
+        };
+        QStringList allInizio;
+        connect(modello, &QAbstractItemModel::modelAboutToBeReset, &dialogo, [&] { allInizio = vista(); });
+        const QList<std::pair<const char*, QString>> scelte{{"codifica", QStringLiteral("UTF-8")},
+                                                            {"separatore", QStringLiteral("barra verticale")},
+                                                            {"separatore", QStringLiteral("punto e virgola")}};
+        for (const auto& [nome, testo] : scelte) {
+            const QStringList prima = vista();
+            scegli(&dialogo, nome, testo);
+            QCOMPARE(allInizio, prima);
+            QVERIFY(vista() != prima);
+        }
+    }
+
+    // The marked rows take their colours from the palette, changed while the dialog is open: a
+    // refused row's text reads over its tinted background, and lines outside the table stand
+    // back from the rest without vanishing.
+    void leRigheSegnateSiLeggono_data()
+    {
+        QTest::addColumn<QColor>("testo");
+        QTest::addColumn<QColor>("base");
+        QTest::newRow("chiara") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("chiara, testo grigio") << QColor(90, 90, 90) << QColor(Qt::white);
+        QTest::newRow("scura") << QColor(220, 220, 220) << QColor(30, 30, 30);
+        QTest::newRow("scura, testo tenue") << QColor(180, 180, 180) << QColor(45, 45, 45);
+    }
+    void leRigheSegnateSiLeggono()
+    {
+        QFETCH(QColor, testo);
+        QFETCH(QColor, base);
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        QPalette tavolozza = dialogo.palette();
+        tavolozza.setColor(QPalette::Text, testo);
+        tavolozza.setColor(QPalette::Base, base);
+        dialogo.setPalette(tavolozza);
+        const QAbstractItemModel* modello = controllo<QTableView>(&dialogo, "anteprima")->model();
+        // Line 8 is refused, line 1 a title before the table.
+        const QColor sfondo = modello->index(7, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY2(sfondo != base && sfondo.red() > sfondo.green(), qPrintable(sfondo.name()));
+        QCOMPARE_GE(contrasto(testo.rgb(), sfondo.rgb()), 4.5);
+        const QColor saltata = modello->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color();
+        QCOMPARE_LT(contrasto(saltata.rgb(), base.rgb()), contrasto(testo.rgb(), base.rgb()));
+        QCOMPARE_GE(contrasto(saltata.rgb(), base.rgb()), 2.0);
     }
 
     void aggiungeOSostituisceNelleListe_data()

@@ -12,7 +12,7 @@
 
 #include "calcolo/errore.h"
 #include "documento/importazione/importazione.h"
-#include "documento/importazione/righedocumento.h"
+#include "documento/importazione/testodata.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/riga.h"
 
@@ -335,12 +335,12 @@ TEST(Descrizioni, DallaColonnaCheLeNomina)
     }
 }
 
-TEST(RigheDocumento, NelleImpostazioniLocali)
+TEST(TestoData, NelleImpostazioniLocali)
 {
-    const std::vector<MovimentoImportato> movimenti = {{1, {2024, 1, 15}, TImporto{12345600}, "Bonifico"},
-                                                       {2, {1999, 12, 31}, TImporto{-25000}, ""}};
-    EXPECT_EQ(righeDocumento(movimenti, impostazioniItaliane()), "15/01/2024;1234,56\n31/12/1999;-2,5\n");
-    EXPECT_EQ(righeDocumento(movimenti, Impostazioni{}), "01/15/2024;1234.56\n12/31/1999;-2.5\n");
+    EXPECT_EQ(testoData({2024, 1, 15}, impostazioniItaliane()), "15/01/2024");
+    EXPECT_EQ(testoData({1999, 12, 31}, impostazioniItaliane()), "31/12/1999");
+    EXPECT_EQ(testoData({2024, 2, 29}, Impostazioni{}), "02/29/2024");
+    EXPECT_EQ(testoData({1899, 12, 30}, Impostazioni{}), "12/30/1899");
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// The colours that mark the preview's rows, taken from the palette so that they read on a light
+// desktop and on a dark one alike.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
+double contrasto(const QColor& a, const QColor& b);
+
+// A refused row's background: Base tinted with red, as far as Text keeps a contrast of 4.5:1
+// over it.
+QColor sfondoScartata(const QPalette& tavolozza);
+
+// The text of a line outside the table: halfway from Text to Base, so it reads as set aside.
+QColor testoSaltata(const QPalette& tavolozza);
