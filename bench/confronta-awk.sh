@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# morvela-calcola beside awk on the same files of 10^3 to 10^6 cash-flow lines: the median of a
-# few runs of each (wall time from process start to last byte written, processor time) and peak
-# memory, with the ratios to awk and to the file's size.
+# morvela-calcola beside awk (gawk where it is installed, the usual yardstick) on the same files
+# of 10^3 to 10^6 cash-flow lines: the median of a few runs of each (wall time from process start
+# to last byte written, processor time) and peak memory, with the ratios to awk and to the file's
+# size.
 # Usage: bench/confronta-awk.sh [morvela-calcola] [runs]   (default build/comando/morvela-calcola, 5)
 set -euo pipefail
 programma=${1:-build/comando/morvela-calcola}
 giri=${2:-5}
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
+confronto=$(command -v gawk || command -v awk)
+echo "awk: $confronto"
 cartella=$(mktemp -d)
 trap 'rm -rf "$cartella"' EXIT
 
@@ -38,7 +41,7 @@ for righe in 1000 10000 100000 1000000; do
     genera "$righe" "$file"
     dimensione=$(( $(stat -c %s "$file") / 1024 ))
     read -r tc pc mc < <(misura "$programma" --locale en_US "$file")
-    read -r ta pa ma < <(misura awk -F';' '{ s += $2 } END { print s }' "$file")
+    read -r ta pa ma < <(misura "$confronto" -F';' '{ s += $2 } END { print s }' "$file")
     awk -v r="$righe" -v d="$dimensione" -v tc="$tc" -v ta="$ta" -v pc="$pc" -v pa="$pa" -v mc="$mc" -v ma="$ma" 'BEGIN {
         printf "%9d %10d | %9.3f %9.3f %7.2f | %9.2f %9.2f %7.2f | %10d %10d %8.2f\n", r, d, tc, ta, (ta > 0 ? tc / ta : 0),
             pc, pa, (pa > 0 ? pc / pa : 0), mc, ma, mc / d
