@@ -39,7 +39,10 @@ protected:
         return "(letto)";
     }
 
-    const fs::path cartella = fs::path(::testing::TempDir()) / "morvela-esportazione";
+    // One folder per test: ctest runs the tests of this file side by side.
+    const fs::path cartella =
+        fs::path(::testing::TempDir()) /
+        (std::string("morvela-esportazione-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(LeggiEsportazione, OgniByteComeSulDisco)
