@@ -27,8 +27,14 @@ TBottoneBitmap::Glifo TBottoneBitmap::glifo() const
 void TBottoneBitmap::setGlifo(Glifo glifo)
 {
     tipo = glifo;
-    figura = disegnaGlifo(glifo, palette());
+    disegnaFigura();
     update();
+}
+
+void TBottoneBitmap::disegnaFigura()
+{
+    scalaFigura = devicePixelRatio();
+    figura = disegnaGlifo(tipo, palette(), scalaFigura);
 }
 
 void TBottoneBitmap::changeEvent(QEvent* evento)
@@ -57,6 +63,8 @@ void TBottoneBitmap::focusOutEvent(QFocusEvent* evento)
 
 void TBottoneBitmap::paintEvent(QPaintEvent*)
 {
+    // A button shown on a screen of another scale than the one it was made for, or moved there.
+    if (devicePixelRatio() != scalaFigura) disegnaFigura();
     QStylePainter pittore(this);
     QStyleOptionButton opzione;
     initStyleOption(&opzione);
@@ -67,9 +75,12 @@ void TBottoneBitmap::paintEvent(QPaintEvent*)
     const int altezzaTesto = fontMetrics().height();
     const int alto = interno.top() + (interno.height() - latoGlifo - margine - altezzaTesto) / 2 + spinta;
 
-    const QRect rettangoloGlifo(
-        interno.left() + (interno.width() - latoGlifo) / 2 + spinta, alto, latoGlifo, latoGlifo);
-    figura.paint(&pittore, rettangoloGlifo, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // At the picture's own size: at 125 % the 18 pixels are 22.5 of the screen's, and the picture
+    // of 23 fitted to them would blur.
+    const QPoint angoloGlifo(interno.left() + (interno.width() - latoGlifo) / 2 + spinta, alto);
+    pittore.drawPixmap(
+        angoloGlifo,
+        figura.pixmap(QSize(latoGlifo, latoGlifo), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
 
     const QRect rettangoloTesto(interno.left() + spinta, alto + latoGlifo + margine, interno.width(), altezzaTesto);
     pittore.drawItemText(

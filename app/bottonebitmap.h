@@ -26,8 +26,12 @@ protected:
     void changeEvent(QEvent* evento) override;
 
 private:
+    // The picture for the palette and the screen's pixel ratio the button now has.
+    void disegnaFigura();
+
     Glifo tipo = Glifo::Nessuno;
     // True while the button is the default only because it has the focus (as auto-default).
     bool predefinitoDalFocus = false;
     QIcon figura;
+    qreal scalaFigura = 1;
 };

@@ -84,9 +84,11 @@ QColor riempimento(TBottoneBitmap::Glifo glifo, bool bottoneScuro)
     return bottoneScuro ? QColor(96, 208, 96) : QColor(0, 128, 0);
 }
 
-QPixmap figura(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, bool attivo)
+QPixmap figura(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, qreal scala, bool attivo)
 {
-    QPixmap pixmap(lato, lato);
+    // Drawn in the same coordinates at every scale: the painter takes the pixmap's ratio.
+    QPixmap pixmap(QSize(lato, lato) * scala);
+    pixmap.setDevicePixelRatio(scala);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     if (attivo) {
@@ -107,11 +109,11 @@ QPixmap figura(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, bool atti
 
 }  // namespace
 
-QIcon disegnaGlifo(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza)
+QIcon disegnaGlifo(TBottoneBitmap::Glifo glifo, const QPalette& tavolozza, qreal scala)
 {
     QIcon icona;
     if (glifo == TBottoneBitmap::Glifo::Nessuno) return icona;
-    icona.addPixmap(figura(glifo, tavolozza, true), QIcon::Normal);
-    icona.addPixmap(figura(glifo, tavolozza, false), QIcon::Disabled);
+    icona.addPixmap(figura(glifo, tavolozza, scala, true), QIcon::Normal);
+    icona.addPixmap(figura(glifo, tavolozza, scala, false), QIcon::Disabled);
     return icona;
 }

@@ -71,7 +71,23 @@ void TDettaglio::showEvent(QShowEvent* evento)
     contaIlContenuto();
     // At the size it shows with, wherever it was put or left, it goes inside its screen.
     entroLoSchermo(*this);
+    // Fitted with its own frame already where the window manager has drawn it.
+    incorniciata = frameGeometry() != geometry();
     QDialog::showEvent(evento);
+}
+
+void TDettaglio::moveEvent(QMoveEvent* evento)
+{
+    QDialog::moveEvent(evento);
+    // Until the window manager frames the shown window, its frame is taken to be the main
+    // window's, which can be smaller: openbox gives the main window, of a fixed size, no resize
+    // handle under it. Once its own frame is known, the window is fitted again with it.
+    if (incorniciata || !isVisible() || frameGeometry() == geometry()) return;
+    incorniciata = true;
+    limitaAlloSchermo();
+    contaIlContenuto();
+    resize(size().boundedTo(screen()->availableGeometry().size().shrunkBy(corniceDi(*this))));
+    entroLoSchermo(*this);
 }
 
 void TDettaglio::contaIlContenuto()

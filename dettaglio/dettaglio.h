@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
 
 private:
     // Keeps the window within its screen's free area, at any scale: the middle asks for no more
@@ -67,5 +68,7 @@ private:
 
     std::unique_ptr<Ui::Dettaglio> ui;
     TModelloTratti* modello;
+    // Whether the window has been fitted to its screen with its own frame since it was shown.
+    bool incorniciata = false;
     std::shared_ptr<const morvela::TestiDettaglio> testi;
 };

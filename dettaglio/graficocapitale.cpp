@@ -97,148 +97,188 @@ void TGraficoCapitale::paintEvent(QPaintEvent*)
     disegna(pittore, rect(), palette());
 }
 
+double TGraficoCapitale::Piano::x(double giorni) const
+{
+    return rettangolo.left() + (giorni - x0) / (x1 - x0) * rettangolo.width();
+}
+
+double TGraficoCapitale::Piano::y(double capitale) const
+{
+    return rettangolo.bottom() - (capitale - y0) / (y1 - y0) * rettangolo.height();
+}
+
 void TGraficoCapitale::disegna(QPainter& pittore, const QRectF& area, const QPalette& tavolozza) const
 {
     if (gradini_.empty()) return;
     pittore.save();
     pittore.setRenderHint(QPainter::Antialiasing);
+    const Stile stile = stileDi(pittore, tavolozza);
+    // Movements too many to tell apart are left unmarked: the steps of the line show them.
+    Segni segni;
+    segni.versamenti =
+        std::count_if(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento > 0; });
+    segni.prelievi = std::count_if(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento < 0; });
+    segni.marcati = static_cast<double>(segni.versamenti + segni.prelievi) * stile.spessore <= area.width();
+    const Piano piano = pianoDi(area, disegnaLegenda(pittore, area, stile, segni), stile);
+    if (piano.rettangolo.width() > 0 && piano.rettangolo.height() > 0) {
+        disegnaAssi(pittore, area, piano, stile, tavolozza);
+        disegnaScalini(pittore, piano, stile, segni);
+    }
+    pittore.restore();
+}
+
+TGraficoCapitale::Stile TGraficoCapitale::stileDi(const QPainter& pittore, const QPalette& tavolozza)
+{
     const QFontMetricsF metriche(pittore.font(), pittore.device());
     const double riga = metriche.height();
     // Line widths follow the font, so the picture looks the same on the screen and on paper.
     const double spessore = std::max(1.0, riga / 8);
-    const QColor coloreTesto = tavolozza.color(QPalette::WindowText);
-    const QColor coloreGriglia = tavolozza.color(QPalette::Mid);
-    const QPen pennaCapitale(coloreCapitale, spessore * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    const QPen pennaMedio(coloreMedio, spessore * 1.5, Qt::DashLine, Qt::FlatCap);
-    const QPen pennaVersamento(coloreVersamento, spessore * 5, Qt::SolidLine, Qt::RoundCap);
-    const QPen pennaPrelievo(colorePrelievo, spessore * 5, Qt::SolidLine, Qt::RoundCap);
+    return {metriche,
+            riga,
+            spessore,
+            tavolozza.color(QPalette::WindowText),
+            tavolozza.color(QPalette::Mid),
+            QPen(coloreCapitale, spessore * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+            QPen(coloreMedio, spessore * 1.5, Qt::DashLine, Qt::FlatCap),
+            QPen(coloreVersamento, spessore * 5, Qt::SolidLine, Qt::RoundCap),
+            QPen(colorePrelievo, spessore * 5, Qt::SolidLine, Qt::RoundCap)};
+}
 
-    // The legend goes on as many lines above the plot as the width needs.
+double TGraficoCapitale::disegnaLegenda(QPainter& pittore,
+                                        const QRectF& area,
+                                        const Stile& stile,
+                                        const Segni& segni) const
+{
     struct Voce {
         QPen penna;
         bool punto;
         QString testo;
     };
-    std::vector<Voce> voci{{pennaCapitale, false, QStringLiteral("Capitale versato")},
-                           {pennaMedio, false, QStringLiteral("Capitale medio")}};
-    // Movements too many to tell apart are left unmarked: the steps of the line show them.
-    const auto versamenti =
-        std::count_if(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento > 0; });
-    const auto prelievi =
-        std::count_if(gradini_.begin(), gradini_.end(), [](const Gradino& g) { return g.movimento < 0; });
-    const bool marcati = static_cast<double>(versamenti + prelievi) * spessore <= area.width();
-    if (marcati && versamenti > 0) voci.push_back({pennaVersamento, true, QStringLiteral("Versamento")});
-    if (marcati && prelievi > 0) voci.push_back({pennaPrelievo, true, QStringLiteral("Prelievo")});
+    std::vector<Voce> voci{{stile.capitale, false, QStringLiteral("Capitale versato")},
+                           {stile.medio, false, QStringLiteral("Capitale medio")}};
+    if (segni.marcati && segni.versamenti > 0) voci.push_back({stile.versamento, true, QStringLiteral("Versamento")});
+    if (segni.marcati && segni.prelievi > 0) voci.push_back({stile.prelievo, true, QStringLiteral("Prelievo")});
+    const double riga = stile.riga;
     // Long enough for the average's sample to show at least two dashes.
     const double campione = riga * 2.4;
-    const auto legenda = [&] {
-        double sinistra = area.left(), centro = area.top() + riga * 0.6;
-        for (const Voce& voce : voci) {
-            const double larghezza = campione + riga * 0.4 + metriche.horizontalAdvance(voce.testo);
-            if (sinistra > area.left() && sinistra + larghezza > area.right()) {
-                sinistra = area.left();
-                centro += riga * 1.2;
-            }
-            pittore.setPen(voce.penna);
-            if (voce.punto)
-                pittore.drawPoint(QPointF(sinistra + campione / 2, centro));
-            else
-                pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + campione, centro));
-            pittore.setPen(coloreTesto);
-            pittore.drawText(QPointF(sinistra + campione + riga * 0.4, centro - riga / 2 + metriche.ascent()),
-                             voce.testo);
-            sinistra += larghezza + riga * 0.8;
+    double sinistra = area.left(), centro = area.top() + riga * 0.6;
+    for (const Voce& voce : voci) {
+        const double larghezza = campione + riga * 0.4 + stile.metriche.horizontalAdvance(voce.testo);
+        if (sinistra > area.left() && sinistra + larghezza > area.right()) {
+            sinistra = area.left();
+            centro += riga * 1.2;
         }
-        return centro + riga * 0.6;
-    };
-    const double sottoLegenda = legenda();
-
-    const double margineSinistro = std::max({metriche.horizontalAdvance(testoMinimo_),
-                                             metriche.horizontalAdvance(testoMassimo_),
-                                             metriche.horizontalAdvance(testoCapitaleMedio_)}) +
-                                   riga / 2;
-    const QRectF piano(area.left() + margineSinistro,
-                       sottoLegenda + riga * 0.6,
-                       area.width() - margineSinistro - riga / 2,
-                       area.bottom() - sottoLegenda - riga * 2);
-    if (piano.width() <= 0 || piano.height() <= 0) {
-        pittore.restore();
-        return;
+        pittore.setPen(voce.penna);
+        if (voce.punto)
+            pittore.drawPoint(QPointF(sinistra + campione / 2, centro));
+        else
+            pittore.drawLine(QPointF(sinistra, centro), QPointF(sinistra + campione, centro));
+        pittore.setPen(stile.testo);
+        pittore.drawText(QPointF(sinistra + campione + riga * 0.4, centro - riga / 2 + stile.metriche.ascent()),
+                         voce.testo);
+        sinistra += larghezza + riga * 0.8;
     }
+    return centro + riga * 0.6;
+}
 
+TGraficoCapitale::Piano TGraficoCapitale::pianoDi(const QRectF& area, double sottoLegenda, const Stile& stile) const
+{
+    const double riga = stile.riga;
+    Piano piano;
+    piano.margineSinistro = std::max({stile.metriche.horizontalAdvance(testoMinimo_),
+                                      stile.metriche.horizontalAdvance(testoMassimo_),
+                                      stile.metriche.horizontalAdvance(testoCapitaleMedio_)}) +
+                            riga / 2;
+    piano.rettangolo = QRectF(area.left() + piano.margineSinistro,
+                              sottoLegenda + riga * 0.6,
+                              area.width() - piano.margineSinistro - riga / 2,
+                              area.bottom() - sottoLegenda - riga * 2);
     // Movements outside the period widen the time axis so that every stretch is in view.
-    double x0 = std::min(dataIniziale_, dataFinale_), x1 = std::max(dataIniziale_, dataFinale_);
+    piano.x0 = std::min(dataIniziale_, dataFinale_);
+    piano.x1 = std::max(dataIniziale_, dataFinale_);
     for (const Gradino& g : gradini_) {
-        x0 = std::min({x0, g.inizio, g.fine});
-        x1 = std::max({x1, g.inizio, g.fine});
+        piano.x0 = std::min({piano.x0, g.inizio, g.fine});
+        piano.x1 = std::max({piano.x1, g.inizio, g.fine});
     }
-    if (x1 <= x0) x1 = x0 + 1;
+    if (piano.x1 <= piano.x0) piano.x1 = piano.x0 + 1;
     const double altezza = massimo_ > minimo_ ? massimo_ - minimo_ : 1;
-    const double y0 = minimo_ - altezza * 0.05, y1 = minimo_ + altezza * 1.1;
-    const auto x = [&](double giorni) { return piano.left() + (giorni - x0) / (x1 - x0) * piano.width(); };
-    const auto y = [&](double capitale) { return piano.bottom() - (capitale - y0) / (y1 - y0) * piano.height(); };
+    piano.y0 = minimo_ - altezza * 0.05;
+    piano.y1 = minimo_ + altezza * 1.1;
+    return piano;
+}
 
-    pittore.fillRect(piano, tavolozza.color(QPalette::Base));
-    pittore.setPen(QPen(coloreGriglia, spessore / 2));
-    pittore.drawRect(piano);
-    pittore.drawLine(QPointF(piano.left(), y(0)), QPointF(piano.right(), y(0)));
+void TGraficoCapitale::disegnaAssi(
+    QPainter& pittore, const QRectF& area, const Piano& piano, const Stile& stile, const QPalette& tavolozza) const
+{
+    const QRectF& rettangolo = piano.rettangolo;
+    const double riga = stile.riga;
+    pittore.fillRect(rettangolo, tavolozza.color(QPalette::Base));
+    pittore.setPen(QPen(stile.griglia, stile.spessore / 2));
+    pittore.drawRect(rettangolo);
+    pittore.drawLine(QPointF(rettangolo.left(), piano.y(0)), QPointF(rettangolo.right(), piano.y(0)));
     for (const double data : {dataIniziale_, dataFinale_})
-        pittore.drawLine(QPointF(x(data), piano.top()), QPointF(x(data), piano.bottom()));
+        pittore.drawLine(QPointF(piano.x(data), rettangolo.top()), QPointF(piano.x(data), rettangolo.bottom()));
 
     // The capital axis: the average capital first, then the highest and lowest values and zero
     // where they do not crowd a text already there.
     std::vector<double> occupati;
     const auto testoAsse = [&](double valore, const QString& testo, const QColor& colore) {
-        const double centro = y(valore);
+        const double centro = piano.y(valore);
         if (std::any_of(
                 occupati.begin(), occupati.end(), [&](double altro) { return std::abs(altro - centro) < riga; }))
             return;
         occupati.push_back(centro);
         pittore.setPen(colore);
-        pittore.drawText(QRectF(area.left(), centro - riga / 2, margineSinistro - riga / 4, riga),
+        pittore.drawText(QRectF(area.left(), centro - riga / 2, piano.margineSinistro - riga / 4, riga),
                          Qt::AlignRight | Qt::AlignVCenter,
                          testo);
     };
     testoAsse(capitaleMedio_, testoCapitaleMedio_, coloreMedio.darker(130));
-    testoAsse(massimo_, testoMassimo_, coloreTesto);
-    testoAsse(minimo_, testoMinimo_, coloreTesto);
-    testoAsse(0, QStringLiteral("0"), coloreTesto);
+    testoAsse(massimo_, testoMassimo_, stile.testo);
+    testoAsse(minimo_, testoMinimo_, stile.testo);
+    testoAsse(0, QStringLiteral("0"), stile.testo);
 
     // The time axis: the initial and the final date under their lines.
-    pittore.setPen(coloreTesto);
-    const double lineaBase = piano.bottom() + riga * 0.2 + metriche.ascent();
-    const double larghezzaInizio = metriche.horizontalAdvance(testoDataIniziale_);
-    const double larghezzaFine = metriche.horizontalAdvance(testoDataFinale_);
+    pittore.setPen(stile.testo);
+    const double lineaBase = rettangolo.bottom() + riga * 0.2 + stile.metriche.ascent();
+    const double larghezzaInizio = stile.metriche.horizontalAdvance(testoDataIniziale_);
+    const double larghezzaFine = stile.metriche.horizontalAdvance(testoDataFinale_);
     // Each date centred under its line but kept inside the area, whichever of the two comes first.
     const auto sottoLaLinea = [&](double data, double larghezza) {
-        return std::clamp(x(data) - larghezza / 2, area.left(), std::max(area.left(), area.right() - larghezza));
+        return std::clamp(piano.x(data) - larghezza / 2, area.left(), std::max(area.left(), area.right() - larghezza));
     };
     pittore.drawText(QPointF(sottoLaLinea(dataIniziale_, larghezzaInizio), lineaBase), testoDataIniziale_);
     pittore.drawText(QPointF(sottoLaLinea(dataFinale_, larghezzaFine), lineaBase), testoDataFinale_);
+}
 
+void TGraficoCapitale::disegnaScalini(QPainter& pittore,
+                                      const Piano& piano,
+                                      const Stile& stile,
+                                      const Segni& segni) const
+{
     // The step line: each stretch flat at its capital, joined to the next where it opens.
     QPolygonF scalini, puntiVersamento, puntiPrelievo;
     scalini.reserve(static_cast<qsizetype>(gradini_.size() * 2));
     for (const Gradino& g : gradini_) {
-        scalini << QPointF(x(g.inizio), y(g.capitale)) << QPointF(x(g.fine), y(g.capitale));
-        if (marcati && g.movimento != 0)
-            (g.movimento > 0 ? puntiVersamento : puntiPrelievo) << QPointF(x(g.inizio), y(g.capitale));
+        scalini << QPointF(piano.x(g.inizio), piano.y(g.capitale)) << QPointF(piano.x(g.fine), piano.y(g.capitale));
+        if (segni.marcati && g.movimento != 0)
+            (g.movimento > 0 ? puntiVersamento : puntiPrelievo) << QPointF(piano.x(g.inizio), piano.y(g.capitale));
     }
     // The markers go under the line, so that it stays in view however many there are; a marker
     // never grows wider than the room its movement has on the axis.
-    if (marcati) {
-        const double spazio = piano.width() / static_cast<double>(versamenti + prelievi);
+    if (segni.marcati) {
+        const double spazio = piano.rettangolo.width() / static_cast<double>(segni.versamenti + segni.prelievi);
         for (auto [penna, punti] :
-             {std::pair{pennaVersamento, &puntiVersamento}, std::pair{pennaPrelievo, &puntiPrelievo}}) {
+             {std::pair{stile.versamento, &puntiVersamento}, std::pair{stile.prelievo, &puntiPrelievo}}) {
             penna.setWidthF(std::max(1.0, std::min(penna.widthF(), spazio)));
             pittore.setPen(penna);
             pittore.drawPoints(*punti);
         }
     }
-    pittore.setPen(pennaCapitale);
+    pittore.setPen(stile.capitale);
     pittore.drawPolyline(perColonna(scalini, pittore.device()->devicePixelRatioF()));
     // The average last: its dashes stay visible where it runs along the capital.
-    pittore.setPen(pennaMedio);
-    pittore.drawLine(QPointF(x(dataIniziale_), y(capitaleMedio_)), QPointF(x(dataFinale_), y(capitaleMedio_)));
-    pittore.restore();
+    pittore.setPen(stile.medio);
+    pittore.drawLine(QPointF(piano.x(dataIniziale_), piano.y(capitaleMedio_)),
+                     QPointF(piano.x(dataFinale_), piano.y(capitaleMedio_)));
 }

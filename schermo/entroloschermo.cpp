@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 QMargins corniceDi(const QWidget& finestra)
 {
@@ -12,10 +13,15 @@ QMargins corniceDi(const QWidget& finestra)
     const QWidget* incorniciata = propria || !finestra.parentWidget() ? &finestra : finestra.parentWidget()->window();
     const QRect fuori = incorniciata->frameGeometry();
     const QRect dentro = incorniciata->geometry();
-    return {dentro.left() - fuori.left(),
-            dentro.top() - fuori.top(),
-            fuori.right() - dentro.right(),
-            fuori.bottom() - dentro.bottom()};
+    const QMargins cornice(dentro.left() - fuori.left(),
+                           dentro.top() - fuori.top(),
+                           fuori.right() - dentro.right(),
+                           fuori.bottom() - dentro.bottom());
+    // At a fractional scale each side is rounded to whole pixels, and so are the window's place
+    // and size: a pixel more on the right and below makes room for what the rounding took off.
+    const qreal scala = incorniciata->devicePixelRatio();
+    if (cornice.isNull() || scala == std::floor(scala)) return cornice;
+    return cornice + QMargins(0, 0, 1, 1);
 }
 
 void entroLoSchermo(QWidget& finestra)

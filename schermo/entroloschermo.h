@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// The frame's width on each side of this window: its own once shown, until then its parent
-// window's, which the same window manager draws alike.
+// The frame's width on each side of this window: its own once the window manager has drawn it,
+// until then its parent window's, which the same window manager draws much alike. At a
+// fractional scale, a pixel wider on the right and below than measured, for the rounding.
 QMargins corniceDi(const QWidget& finestra);
 
 // Moves the window, frame included, inside its screen's free area; one made larger than the

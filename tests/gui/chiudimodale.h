@@ -1,5 +1,5 @@
-// TChiudiModale: watches, from a timer, for a modal window (an error box or the about box),
-// writes down what it showed and closes it, so that a test never waits on a modal loop.
+// TChiudiModale: watches, from a timer, for a modal window (an error box, a question or the about
+// box), writes down what it showed and closes it, so that a test never waits on a modal loop.
 #pragma once
 
 #include <QMessageBox>
@@ -21,14 +21,15 @@ public:
         int pulsanti = 0;
         bool modaleApplicazione = false;
         QPoint posizione;
-        bool eraMessageBox = false;
+        // A message: the error box or one of the style's message boxes.
+        bool eraMessaggio = false;
     };
 
     // prima runs on the modal window before it is closed (to move it, press keys on it...).
     explicit TChiudiModale(std::function<void(QWidget*)> prima = {});
 
     QList<Visto> visti;
-    // Text of every message box seen, in order.
+    // Text of every message seen, in order.
     QStringList testi() const;
 
 private:

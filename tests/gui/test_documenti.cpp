@@ -2,7 +2,6 @@
 // leaves, the title and its modified marker, when closing asks to save, the recent documents and
 // a dropped file.
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +30,7 @@
 #include "tests/core/campidi.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
+#include "tests/gui/tipofile.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -331,12 +331,9 @@ private slots:
         TChiudiModale chiudi([&](QWidget* modale) {
             auto* dialogo = qobject_cast<QFileDialog*>(modale);
             QVERIFY(dialogo);
-            if (testo) {
-                auto* tipi = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-                QVERIFY(tipi);
-                tipi->setFocus();
-                QTest::keyClick(tipi, Qt::Key_Down);
-            }
+            QCOMPARE(dialogo->nameFilters(), QStringList({"Documenti Morvela (*.morvela)", "Testo (*.txt)"}));
+            QCOMPARE(dialogo->selectedNameFilter(), "Documenti Morvela (*.morvela)");
+            if (testo) scegliTipo(*dialogo, 1);
             dialogo->selectFile(senza);
         });
         QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);

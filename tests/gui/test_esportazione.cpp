@@ -2,8 +2,6 @@
 // chosen, the reasons of a failed save and the standard dialogs, all in Italian.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +20,7 @@
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
 #include "tests/gui/chiudimodale.h"
+#include "tests/gui/tipofile.h"
 
 #ifdef Q_OS_UNIX
 #include "tests/gui/limitedimensione.h"
@@ -49,8 +48,7 @@ class TestEsportazione : public QObject {
         rispondi.start(5);
         TChiudiModale chiudi([&](QWidget* modale) {
             if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
-                auto* tipi = dialogo->findChild<QComboBox*>("fileTypeCombo");
-                for (int i = 0; i < tipo; ++i) QTest::keyClick(tipi, Qt::Key_Down);
+                scegliTipo(*dialogo, tipo);
                 dialogo->selectFile(percorso);
             }
         });
@@ -131,7 +129,7 @@ private slots:
         TChiudiModale chiudi([&](QWidget* modale) {
             if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
                 titolo = dialogo->windowTitle();
-                annulla = dialogo->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+                annulla = dialogo->labelText(QFileDialog::Reject);
                 dialogo->reject();
             }
         });

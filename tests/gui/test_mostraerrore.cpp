@@ -1,11 +1,13 @@
 // The error display: when the full stop is added, and what the box looks like.
-#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <stdexcept>
+#include <utility>
 
 #include "app/mostraerrore.h"
 #include "calcolo/errore.h"
@@ -64,6 +66,38 @@ private slots:
         QVERIFY(visto.modaleApplicazione);
     }
 
+    // The box is dismissed from the keyboard at once: Enter and the space bar press its OK button,
+    // which has the focus whatever the message is shown in; Escape closes it.
+    void tastoChiude_data()
+    {
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<Qt::Key>("tasto");
+        const std::pair<const char*, QString> messaggi[] = {{"etichetta", QStringLiteral("Inserire una data valida")},
+                                                            {"vista", QString(400, u'1')}};
+        for (const auto& [dove, messaggio] : messaggi) {
+            QTest::addRow("Invio, %s", dove) << messaggio << Qt::Key_Return;
+            QTest::addRow("spazio, %s", dove) << messaggio << Qt::Key_Space;
+            QTest::addRow("Esc, %s", dove) << messaggio << Qt::Key_Escape;
+        }
+    }
+
+    void tastoChiude()
+    {
+        QFETCH(QString, messaggio);
+        QFETCH(Qt::Key, tasto);
+        QWidget finestra;
+        finestra.show();
+        bool chiusa = false;
+        TChiudiModale chiudi([&](QWidget* modale) {
+            QVERIFY(modale->focusWidget());
+            QTest::keyClick(modale->focusWidget(), tasto);
+            chiusa = !modale->isVisible();
+        });
+        mostraErrore(&finestra, messaggio);
+        QCOMPARE(chiudi.visti.size(), 1);
+        QVERIFY(chiusa);
+    }
+
     // However long the message, the box fits the screen's available area with its OK button on
     // it, and shows the message exactly: a long message goes in a view whose text breaks anywhere a
     // word is wider than the box, and scrolls when still too tall; a short one keeps the label.
@@ -95,9 +129,11 @@ private slots:
         TChiudiModale chiudi([&](QWidget* modale) {
             disponibile = modale->screen()->availableGeometry();
             scatola = modale->frameGeometry();
-            const QAbstractButton* pulsante = qobject_cast<QMessageBox*>(modale)->button(QMessageBox::Ok);
+            const QPushButton* pulsante =
+                modale->findChild<QDialogButtonBox*>(QStringLiteral("pulsanti"))->button(QDialogButtonBox::Ok);
             ok = QRect(pulsante->mapToGlobal(QPoint(0, 0)), pulsante->size());
             vista = modale->findChild<QTextEdit*>();
+            if (vista && !vista->isVisible()) vista = nullptr;
             if (vista) {
                 mostrato = vista->toPlainText();
                 barraVerticale = vista->verticalScrollBar()->isVisible();
