@@ -60,7 +60,7 @@ public:
     // The results' tooltip: how to open the breakdown, then the last calculation's warnings.
     QString suggerimento() const;
 
-public slots:
+public Q_SLOTS:
     // Runs Calcola as its button does and opens the breakdown of its result; when the fields do not
     // calculate, the usual error box and nothing else.
     void apriDettaglio();

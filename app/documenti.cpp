@@ -142,7 +142,7 @@ void TDocumenti::aggiornaModificato()
 {
     finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_));
     scartato_ = false;
-    emit cambiato();
+    Q_EMIT cambiato();
 }
 
 bool TDocumenti::daSalvare() const
@@ -246,7 +246,7 @@ void TDocumenti::aperto(const QString& percorso)
     finestra_->setWindowModified(false);
     impronta_ = ImprontaFile::di(documento_);
     ricorda(documento_);
-    emit nullaDaSalvare();
+    Q_EMIT nullaDaSalvare();
 }
 
 bool TDocumenti::recupera(const QString& copia, const QString& percorso)
@@ -422,7 +422,7 @@ bool TDocumenti::eventFilter(QObject* oggetto, QEvent* evento)
                 return true;
             }
             // Saved, or let go: the recovery copy goes with the window.
-            emit nullaDaSalvare();
+            Q_EMIT nullaDaSalvare();
             break;
         case QEvent::DragEnter:
         case QEvent::DragMove: {

@@ -74,13 +74,13 @@ public:
 
     static constexpr int massimoRecenti = 8;
 
-public slots:
+public Q_SLOTS:
     void apriScegliendo();
     // False when nothing was saved (cancelled or refused).
     bool salva();
     bool salvaConNome();
 
-signals:
+Q_SIGNALS:
     // The fields or the open document changed: what daSalvare answers may have too.
     void cambiato();
     // The fields were just saved or opened, or the window closes: nothing is left to save.

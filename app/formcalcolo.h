@@ -33,7 +33,7 @@ public:
     // Offers back the unsaved changes a Morvela that ended without saving left, if any.
     void offriRecupero();
 
-public slots:
+public Q_SLOTS:
     void bcalcolaClick();
     void BInserisciClick();
     void BitBtn1Click();

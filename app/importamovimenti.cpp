@@ -144,5 +144,5 @@ void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine, con
         if (!nuove.descrizioni[i].empty())
             descrizioni.push_back(
                 {morvela::Documento::nessunMovimento, nuove.date[i], nuove.importi[i], nuove.descrizioni[i]});
-    if (!descrizioni.empty()) emit descrizioniImportate(descrizioni);
+    if (!descrizioni.empty()) Q_EMIT descrizioniImportate(descrizioni);
 }

@@ -36,10 +36,10 @@ public:
     // Opens the dialog on copied rows: tab-separated text, or the cells of an HTML table.
     void incolla(const QMimeData* dati);
 
-public slots:
+public Q_SLOTS:
     void importaScegliendo();
 
-signals:
+Q_SIGNALS:
     // The descriptions of the rows just added to the lists, with the lines' texts.
     void descrizioniImportate(const std::vector<morvela::Documento::Descrizione>& descrizioni);
 

@@ -42,10 +42,8 @@ TImporto importoPer(Esteso importoScalato, float fattore)
 
 }  // namespace
 
-Calcolo::Calcolo(Impostazioni impostazioni, std::function<int()> annoCorrente)
-    : impostazioni(std::move(impostazioni)),
-      annoCorrente(std::move(annoCorrente)),
-      annoDelComando_(this->annoCorrente())
+Calcolo::Calcolo(Impostazioni scelte, std::function<int()> anno)
+    : impostazioni(std::move(scelte)), annoCorrente(std::move(anno)), annoDelComando_(this->annoCorrente())
 {
 }
 

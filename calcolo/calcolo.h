@@ -18,7 +18,7 @@ namespace morvela {
 
 class Calcolo {
 public:
-    explicit Calcolo(Impostazioni impostazioni = {}, std::function<int()> annoCorrente = annoDellOrologio);
+    explicit Calcolo(Impostazioni scelte = {}, std::function<int()> anno = annoDellOrologio);
 
     // "Calcola": checks the four main fields, rebuilds the state from them and the movement lists,
     // writes the three results into Label5, Label7 and Label8 and returns them with what they

@@ -37,7 +37,7 @@ public:
     bool salvaCsv(const QString& percorso);
     bool salvaPdf(const QString& percorso);
 
-public slots:
+public Q_SLOTS:
     void BCopiaClick();
     void BSalvaCsvClick();
     void BSalvaPdfClick();

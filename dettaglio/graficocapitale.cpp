@@ -216,8 +216,8 @@ void TGraficoCapitale::disegnaAssi(
     pittore.setPen(QPen(stile.griglia, stile.spessore / 2));
     pittore.drawRect(rettangolo);
     pittore.drawLine(QPointF(rettangolo.left(), piano.y(0)), QPointF(rettangolo.right(), piano.y(0)));
-    for (const double data : {dataIniziale_, dataFinale_})
-        pittore.drawLine(QPointF(piano.x(data), rettangolo.top()), QPointF(piano.x(data), rettangolo.bottom()));
+    for (const double giorno : {dataIniziale_, dataFinale_})
+        pittore.drawLine(QPointF(piano.x(giorno), rettangolo.top()), QPointF(piano.x(giorno), rettangolo.bottom()));
 
     // The capital axis: the average capital first, then the highest and lowest values and zero
     // where they do not crowd a text already there.
@@ -244,8 +244,9 @@ void TGraficoCapitale::disegnaAssi(
     const double larghezzaInizio = stile.metriche.horizontalAdvance(testoDataIniziale_);
     const double larghezzaFine = stile.metriche.horizontalAdvance(testoDataFinale_);
     // Each date centred under its line but kept inside the area, whichever of the two comes first.
-    const auto sottoLaLinea = [&](double data, double larghezza) {
-        return std::clamp(piano.x(data) - larghezza / 2, area.left(), std::max(area.left(), area.right() - larghezza));
+    const auto sottoLaLinea = [&](double giorno, double larghezza) {
+        return std::clamp(
+            piano.x(giorno) - larghezza / 2, area.left(), std::max(area.left(), area.right() - larghezza));
     };
     pittore.drawText(QPointF(sottoLaLinea(dataIniziale_, larghezzaInizio), lineaBase), testoDataIniziale_);
     pittore.drawText(QPointF(sottoLaLinea(dataFinale_, larghezzaFine), lineaBase), testoDataFinale_);

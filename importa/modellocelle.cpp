@@ -36,7 +36,7 @@ void TModelloCelle::usaTavolozza(const QPalette& tavolozza)
     sfondoScartata_ = sfondoScartata(tavolozza);
     testoSaltata_ = testoSaltata(tavolozza);
     if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(
+        Q_EMIT dataChanged(
             index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 

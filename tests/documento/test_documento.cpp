@@ -468,8 +468,8 @@ TEST(ContenutoDelDocumento, CommentoTraRigheUguali)
 // Descriptions an import adds go to the lines that hold their texts, once each.
 TEST(ContenutoDelDocumento, DescrizioniDiUnImportazione)
 {
-    Documento documento;
-    documento.descrizioni = {{Documento::nessunMovimento, "15/02/2025", "10", "Bonifico"},
+    Documento importato;
+    importato.descrizioni = {{Documento::nessunMovimento, "15/02/2025", "10", "Bonifico"},
                              {Documento::nessunMovimento, "15/02/2025", "10", "Secondo bonifico"}};
     const Campi campi = campiDi("100",
                                 "15/01/2025",
@@ -477,7 +477,7 @@ TEST(ContenutoDelDocumento, DescrizioniDiUnImportazione)
                                 "15/01/2026",
                                 {"10", "7", "10", "10"},
                                 {"15/02/2025", "16/02/2025", "15/02/2025", "15/02/2025"});
-    EXPECT_EQ(testoDocumento(campi, impostazioniItaliane(), documento, 2026),
+    EXPECT_EQ(testoDocumento(campi, impostazioniItaliane(), importato, 2026),
               "#morvela;documento;2\niniziale;2025-01-15;100.0000\nmovimento;2025-02-15;10.0000;Bonifico\n"
               "movimento;2025-02-16;7.0000\nmovimento;2025-02-15;10.0000;Secondo bonifico\n"
               "movimento;2025-02-15;10.0000\nfinale;2026-01-15;200.0000\n");

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Nomi,
                          ::testing::Values(Nome{"ascii", u8"conto.txt"},
                                            Nome{"windows1252", u8"conto-però-€.txt"},
                                            Nome{"oltreWindows1252", u8"Łódź-ψ-→.txt"}),
-                         [](const ::testing::TestParamInfo<Nome>& info) { return std::string(info.param.caso); });
+                         [](const ::testing::TestParamInfo<Nome>& nome) { return std::string(nome.param.caso); });
 
 }  // namespace
 }  // namespace morvela

@@ -39,7 +39,7 @@ private:
     // The windows' settings go here, emptied before every test, never to the user's own.
     QTemporaryDir impostazioniSalvate;
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();

@@ -52,7 +52,7 @@ bool contiene(const QImage& immagine, const QImage& figura)
 class TestBottoneBitmap : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // The pixels the picture changes on the bare button: most must stand out from what they
     // cover with the 3:1 contrast asked of graphics, antialiased edges being the rest.
     void figuraLeggibile_data()

@@ -115,7 +115,7 @@ class TestDocumenti : public TFinestraDiProva {
         memo("Mdata")->setPlainText(QStringLiteral("01/06/2021\n01/06/2022\n01/06/2023"));
     }
 
-private slots:
+private Q_SLOTS:
     void salvaEApreAttraversoLaFinestra_data()
     {
         QTest::addColumn<QString>("nome");

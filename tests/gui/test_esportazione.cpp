@@ -61,7 +61,7 @@ class TestEsportazione : public QObject {
         return QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         caricaTraduzioniQt(*QCoreApplication::instance());

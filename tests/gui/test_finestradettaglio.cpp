@@ -173,7 +173,7 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-private slots:
+private Q_SLOTS:
     void nienteFinoAllaPrimaApertura()
     {
         QVERIFY(!dettaglio());

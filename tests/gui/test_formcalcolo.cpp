@@ -75,7 +75,7 @@ class TestFormcalcolo : public TFinestraDiProva {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tasto), modificatori);
     }
 
-private slots:
+private Q_SLOTS:
     void invioNeiCampiCliccaCalcola_data()
     {
         QTest::addColumn<QString>("campo");

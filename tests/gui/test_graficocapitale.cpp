@@ -66,7 +66,7 @@ int pixelDi(const QImage& immagine, const QColor& colore)
 class TestGraficoCapitale : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void restaNellArea_data()
     {
         QTest::addColumn<morvela::Campi>("campi");

@@ -70,7 +70,7 @@ void scegli(QWidget* dialogo, const char* nome, const QString& testo)
     const int indice = scelta->findText(testo);
     if (indice < 0) qFatal("no item %s in %s", qPrintable(testo), nome);
     scelta->setCurrentIndex(indice);
-    emit scelta->activated(indice);
+    Q_EMIT scelta->activated(indice);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ class TestImporta : public TFinestraDiProva {
         QVERIFY(visto);
     }
 
-private slots:
+private Q_SLOTS:
     // On any screen, at any scale, the main window and the dialog it opens lie inside the
     // screen's free area with the dialog's buttons in sight; ctest runs this on a small screen too.
     void entraNelloSchermo()

@@ -46,7 +46,7 @@ private:
 class TestImpostazioniLocali : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void daLocale_data()
     {
         QTest::addColumn<QString>("locale");

@@ -16,7 +16,7 @@ class TestInforma : public QObject {
 
     QLabel* etichetta(TInforma& informa, const char* nome) { return informa.findChild<QLabel*>(nome); }
 
-private slots:
+private Q_SLOTS:
     void testiEIcona()
     {
         TInforma informa;

@@ -111,7 +111,7 @@ class TestIngressiOstili : public TFinestraDiProva {
         return chiudi.visti.isEmpty() ? etichette() : chiudi.testi();
     }
 
-private slots:
+private Q_SLOTS:
     // Each field holds the text pasted into it whole, however long, and the calculation reads
     // all of it: a value padded with zeros is still that value.
     void testoDiCentomilaCaratteri_data()

@@ -16,7 +16,7 @@
 class TestMostraErrore : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("Morvela")); }
 
     void puntoFinale_data()

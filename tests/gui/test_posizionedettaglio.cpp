@@ -7,7 +7,7 @@
 class TestPosizioneDettaglio : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void posizione_data()
     {
         QTest::addColumn<QRect>("principale");

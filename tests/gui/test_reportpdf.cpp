@@ -100,7 +100,7 @@ class TestReportPdf : public QObject {
         return percorso;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||

@@ -10,5 +10,5 @@ inline void scegliTipo(QFileDialog& dialogo, int indice)
     const QString filtro = dialogo.nameFilters().value(indice);
     dialogo.selectNameFilter(filtro);
     QCOMPARE(dialogo.selectedNameFilter(), filtro);
-    emit dialogo.filterSelected(filtro);
+    Q_EMIT dialogo.filterSelected(filtro);
 }
