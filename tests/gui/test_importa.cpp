@@ -195,6 +195,29 @@ private Q_SLOTS:
         QCOMPARE(elenco(dareAvere.righe().importi), QStringList({"500", "300", "310"}));
     }
 
+    // Tab goes from the preview on through every control and round again, Shift+Tab back: the
+    // table moves by arrows and keeps no keyboard user inside it.
+    void tabNonRestaNellAnteprima()
+    {
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        dialogo.show();
+        dialogo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        auto* anteprima = controllo<QTableView>(&dialogo, "anteprima");
+        anteprima->setFocus();
+        QCOMPARE(QApplication::focusWidget(), anteprima);
+        for (const Qt::KeyboardModifier verso : {Qt::NoModifier, Qt::ShiftModifier}) {
+            QStringList visti;
+            do {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, verso);
+                visti << QApplication::focusWidget()->objectName();
+            } while (QApplication::focusWidget() != anteprima && visti.size() < 50);
+            QCOMPARE(visti.last(), QStringLiteral("anteprima"));
+            for (const char* nome : {"aggiungi", "sostituisci", "annulla", "codifica"})
+                QVERIFY2(visti.contains(QString::fromLatin1(nome)), nome);
+        }
+    }
+
     // The preview answers for the reading it showed until its reset begins, whatever comes next:
     // another reading of the same lines, none at all, a reading again.
     void laAnteprimaCambiaSoloAlRiazzeramento()
