@@ -51,8 +51,9 @@ public:
     // After Pulisci: the breakdown closes and the tooltip forgets the warnings.
     void pulito();
 
-    // "Dettaglio del calcolo…" (Ctrl+D), for the menu bar.
+    // "Dettaglio del calcolo…" (Ctrl+D) and "Copia risultati", for the menu bar.
     QAction* azioneDettaglio() const { return azioneDettaglio_; }
+    QAction* azioneCopia() const { return azioneCopia_; }
 
     // Actions the results' context menu offers too, after its own and a separator.
     void aggiungiAlMenu(const QList<QAction*>& azioni);

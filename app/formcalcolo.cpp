@@ -77,6 +77,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
                                             azionePulsante(QStringLiteral("Esci"), ui->Besci),
                                             azionePulsante(QStringLiteral("Calcola"), ui->BitBtn2),
                                             aperturaDettaglio->azioneDettaglio(),
+                                            aperturaDettaglio->azioneCopia(),
                                             azionePulsante(QStringLiteral("Pulisci"), ui->BitBtn1),
                                             azionePulsante(QStringLiteral("Informazioni su.."), ui->Binforma)}));
     disposizione->addWidget(area);

@@ -787,7 +787,8 @@ private Q_SLOTS:
                                              "-",
                                              "Esci"};
         QTest::newRow("Calcolo") << "&Calcolo"
-                                 << QStringList{"Calcola", "Dettaglio del calcolo…\tCtrl+D", "-", "Pulisci"};
+                                 << QStringList{
+                                        "Calcola", "Dettaglio del calcolo…\tCtrl+D", "Copia risultati", "-", "Pulisci"};
         QTest::newRow("?") << "&?" << QStringList{"Informazioni su.."};
     }
     void barraDeiMenu()
