@@ -127,8 +127,8 @@ void TFormcalcolo::riempiCampi(const morvela::Campi& campi)
     ui->Edatai->impostaTesto(QString::fromStdString(campi.Edatai));
     ui->Efinale->setText(QString::fromStdString(campi.Efinale));
     ui->Edataf->impostaTesto(QString::fromStdString(campi.Edataf));
-    ui->Mmovimento->impostaRighe(campi.Mmovimento.stringhe());
-    ui->Mdata->impostaRighe(campi.Mdata.stringhe());
+    ui->Mmovimento->impostaRighe(campi.Mmovimento);
+    ui->Mdata->impostaRighe(campi.Mdata);
     for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
     aperturaDettaglio->pulito();
 }

@@ -85,7 +85,7 @@ void TMemo::aggiungiRiga(const std::string& riga)
     moveCursor(QTextCursor::End);
 }
 
-void TMemo::impostaRighe(const std::vector<std::string>& righe)
+void TMemo::impostaRighe(const morvela::RigheMemo& righe)
 {
     // A paragraph per line makes the list's document cost most of the time of a long list, so
     // lines go in paragraphs of a few hundred characters, one line separator between lines,
@@ -94,9 +94,10 @@ void TMemo::impostaRighe(const std::vector<std::string>& righe)
     constexpr qsizetype caratteriParagrafo = 512;
     QString testo;
     qsizetype paragrafo = 0;
-    for (const std::string& riga : righe) {
-        const QString linea = QString::fromStdString(riga);
-        if (&riga != &righe.front()) {
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view riga = righe[i];
+        const QString linea = QString::fromUtf8(riga.data(), static_cast<qsizetype>(riga.size()));
+        if (i > 0) {
             const bool nuovo = paragrafo + 1 + linea.size() > caratteriParagrafo;
             testo += nuovo ? QChar(u'\n') : QChar(QChar::LineSeparator);
             paragrafo = nuovo ? 0 : paragrafo + 1;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "calcolo/righememo.h"
+
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(Qt::Alignment allineamento READ allineamento WRITE setAllineamento)
@@ -24,7 +26,7 @@ public:
     // Adds one line after the last, as if righe() had grown by it.
     void aggiungiRiga(const std::string& riga);
     // Replaces the list with these lines, so that righe() gives them back, in one edit.
-    void impostaRighe(const std::vector<std::string>& righe);
+    void impostaRighe(const morvela::RigheMemo& righe);
 
     // Keeps this list and the other scrolled to the same line, so the lines of the two face each
     // other; the mouse wheel over either scrolls both, as far as the longer one goes.
