@@ -50,5 +50,12 @@ QColor sfondoScartata(const QPalette& tavolozza)
 
 QColor testoSaltata(const QPalette& tavolozza)
 {
-    return miscela(tavolozza.color(QPalette::Text), tavolozza.color(QPalette::Base), 0.5);
+    const QColor base = tavolozza.color(QPalette::Base);
+    const QColor testo = tavolozza.color(QPalette::Text);
+    // Halfway to Base at most, and only as far as it still reads as text.
+    for (int passo = 50; passo > 0; passo -= 2) {
+        const QColor tenue = miscela(testo, base, passo / 100.0);
+        if (contrasto(tenue, base) >= contrastoTesto) return tenue;
+    }
+    return testo;
 }

@@ -12,5 +12,6 @@ double contrasto(const QColor& a, const QColor& b);
 // over it.
 QColor sfondoScartata(const QPalette& tavolozza);
 
-// The text of a line outside the table: halfway from Text to Base, so it reads as set aside.
+// The text of a line outside the table: from Text towards Base, so it reads as set aside, as far
+// as it keeps a contrast of 4.5:1 over Base.
 QColor testoSaltata(const QPalette& tavolozza);

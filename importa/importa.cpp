@@ -3,6 +3,7 @@
 #include "importa/importa.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -53,6 +54,10 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine
     ui->setupUi(this);
     if (origine == Origine::Appunti)
         ui->etichettaAnteprima->setText(QStringLiteral("&Anteprima delle righe incollate:"));
+    // The preview and the refused rows are item views, which a screen reader does not name from
+    // their captions as it does a field: they take their captions' words.
+    for (QLabel* didascalia : {ui->etichettaAnteprima, ui->etichettaScartate})
+        didascalia->buddy()->setAccessibleName(QString(didascalia->text()).remove(QLatin1Char('&')).chopped(1));
     ui->anteprima->setModel(modello_);
     modello_->usaTavolozza(palette());
     ui->anteprima->verticalHeader()->setDefaultSectionSize(ui->anteprima->fontMetrics().height() + 6);

@@ -1,7 +1,10 @@
 // The preview's cells, read straight from the import it keeps, so a large export is not copied.
 #include "importa/modellocelle.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -67,9 +70,21 @@ QVariant TModelloCelle::data(const QModelIndex& indice, int ruolo) const
     return visto;
 }
 
+QString TModelloCelle::stato(std::size_t riga) const
+{
+    const std::size_t numero = riga + 1;
+    if (const auto motivo = motivi_.find(numero); motivo != motivi_.end())
+        return QStringLiteral("Riga scartata: ") + QString::fromStdString(motivo->second);
+    if (numero == importazione_->rilevamento.rigaIntestazione) return QStringLiteral("Riga d’intestazione");
+    if (!importate_[riga]) return QStringLiteral("Riga non importata");
+    return {};
+}
+
 QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
 {
     const std::size_t numero = riga + 1;
+    // Read out with each cell, so that what the colours show is also said in words.
+    if (ruolo == Qt::AccessibleDescriptionRole) return stato(riga);
     const auto motivo = motivi_.find(numero);
     if (motivo != motivi_.end()) {
         if (ruolo == Qt::ToolTipRole) return QString::fromStdString(motivo->second);
@@ -91,8 +106,17 @@ QVariant TModelloCelle::aspetto(std::size_t riga, int ruolo) const
 
 QVariant TModelloCelle::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const
 {
+    if (orientamento == Qt::Vertical) {
+        if (ruolo == Qt::DisplayRole) return sezione + 1;
+        // A refused row is marked at its head too, not by its colour alone.
+        const bool scartata = importazione_ && motivi_.contains(static_cast<std::size_t>(sezione) + 1);
+        if (!scartata) return {};
+        if (ruolo == Qt::DecorationRole) return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        if (ruolo == Qt::ToolTipRole || ruolo == Qt::AccessibleDescriptionRole)
+            return stato(static_cast<std::size_t>(sezione));
+        return {};
+    }
     if (ruolo != Qt::DisplayRole) return {};
-    if (orientamento == Qt::Vertical) return sezione + 1;
     if (!importazione_) return {};
     const morvela::Rilevamento& rilevamento = importazione_->rilevamento;
     const auto colonna = static_cast<std::size_t>(sezione);

@@ -35,6 +35,8 @@ public:
 private:
     // What a row is, for its look: read, refused (with the reason), the header or outside the table.
     QVariant aspetto(std::size_t riga, int ruolo) const;
+    // The same in words, for a screen reader and the row's head: empty for a row read.
+    QString stato(std::size_t riga) const;
 
     std::optional<morvela::Importazione> importazione_;
     QBrush sfondoScartata_;  // from the palette, worked out once for every cell drawn

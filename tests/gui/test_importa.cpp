@@ -2,6 +2,7 @@
 // again, the rows added to or replacing the lists with exact amounts, the order by date, the
 // rows refused, pasted rows (tab-separated or an HTML table) and an export dropped on the window.
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -250,7 +251,7 @@ private Q_SLOTS:
 
     // The marked rows take their colours from the palette, changed while the dialog is open: a
     // refused row's text reads over its tinted background, and lines outside the table stand
-    // back from the rest without vanishing.
+    // back from the rest while still reading as text.
     void leRigheSegnateSiLeggono_data()
     {
         QTest::addColumn<QColor>("testo");
@@ -276,7 +277,35 @@ private Q_SLOTS:
         QCOMPARE_GE(contrasto(testo.rgb(), sfondo.rgb()), 4.5);
         const QColor saltata = modello->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color();
         QCOMPARE_LT(contrasto(saltata.rgb(), base.rgb()), contrasto(testo.rgb(), base.rgb()));
-        QCOMPARE_GE(contrasto(saltata.rgb(), base.rgb()), 2.0);
+        QCOMPARE_GE(contrasto(saltata.rgb(), base.rgb()), 4.5);
+    }
+
+    // What the colours show is also said: a screen reader names the preview and the refused
+    // rows' list by their captions and reads each cell of a marked row with what the row is,
+    // and a refused row is marked at its head.
+    void leRigheSegnateSiDiconoAParole()
+    {
+        QAccessible::setActive(true);
+        TImporta dialogo(byteDi("banca-windows1252.csv"), impostazioniItaliane());
+        auto* anteprima = controllo<QTableView>(&dialogo, "anteprima");
+        QCOMPARE(QAccessible::queryAccessibleInterface(anteprima)->text(QAccessible::Name),
+                 QStringLiteral("Anteprima del file"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(controllo<QListWidget>(&dialogo, "scartate"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Righe scartate"));
+        QAccessibleTableInterface* tabella = QAccessible::queryAccessibleInterface(anteprima)->tableInterface();
+        QVERIFY(tabella);
+        const auto descrizione = [tabella](int riga, int colonna) {
+            return tabella->cellAt(riga, colonna)->text(QAccessible::Description);
+        };
+        // Line 1 is a title before the table, line 5 the header, line 8 refused, line 6 read.
+        QCOMPARE(descrizione(0, 0), QStringLiteral("Riga non importata"));
+        QCOMPARE(descrizione(4, 1), QStringLiteral("Riga d’intestazione"));
+        QVERIFY2(descrizione(7, 2).startsWith(QStringLiteral("Riga scartata: ")), qPrintable(descrizione(7, 2)));
+        QCOMPARE(descrizione(5, 0), QString());
+        const QAbstractItemModel* modello = anteprima->model();
+        QVERIFY(!modello->headerData(7, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(modello->headerData(5, Qt::Vertical, Qt::DecorationRole).isNull());
     }
 
     void aggiungeOSostituisceNelleListe_data()
