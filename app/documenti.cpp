@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "accessibile/annuncio.h"
+#include "accessibile/ritornofuoco.h"
 #include "app/importamovimenti.h"
 #include "app/memo.h"
 #include "app/mostraerrore.h"
@@ -233,6 +235,7 @@ bool TDocumenti::salvaIn(const QString& percorso)
     }
     contenuto_ = contenuto_.allineato(campi);
     aperto(percorso);
+    annuncia(finestra_, QStringLiteral("Salvato in «%1»").arg(nomeDi(percorso)));
     return true;
 }
 
@@ -270,6 +273,7 @@ void TDocumenti::apriScegliendo()
     if (!possoLasciare()) return;
     const QString filtri = QStringList{filtroDocumenti, filtroTesto, filtroTutti}.join(QStringLiteral(";;"));
     const QString cartella = documento_.isEmpty() ? cartellaDialoghi() : QFileInfo(documento_).path();
+    const TRitornoFuoco ritorno;
     const QString percorso = QFileDialog::getOpenFileName(finestra_, QStringLiteral("Apri"), cartella, filtri);
     if (percorso.isEmpty()) return;
     ricordaCartellaDialoghi(percorso);
@@ -299,7 +303,10 @@ bool TDocumenti::sostituireCambiato()
     domanda.button(QMessageBox::SaveAll)->setText(QStringLiteral("Salva con nome…"));
     domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     domanda.setDefaultButton(QMessageBox::Cancel);
-    domanda.exec();
+    {
+        const TRitornoFuoco ritorno;
+        domanda.exec();
+    }
     if (domanda.clickedButton() == domanda.button(QMessageBox::Save)) return salvaIn(documento_);
     if (domanda.clickedButton() == domanda.button(QMessageBox::SaveAll)) return salvaConNome();
     return false;
@@ -318,7 +325,10 @@ bool TDocumenti::salvaConNome()
                                                                       : QStringLiteral("morvela"));
     });
     if (documento_.endsWith(QLatin1String(".txt"))) dialogo.selectNameFilter(filtroTesto);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+    {
+        const TRitornoFuoco ritorno;
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return false;
+    }
     ricordaCartellaDialoghi(dialogo.selectedFiles().front());
     return salvaIn(dialogo.selectedFiles().front());
 }
@@ -337,7 +347,10 @@ bool TDocumenti::possoLasciare()
     domanda.button(QMessageBox::Discard)->setText(QStringLiteral("Non salvare"));
     domanda.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
     domanda.setDefaultButton(QMessageBox::Save);
-    domanda.exec();
+    {
+        const TRitornoFuoco ritorno;
+        domanda.exec();
+    }
     // By the button, as a box closed otherwise (Esc, the title bar) has none and cancels.
     if (domanda.clickedButton() == domanda.button(QMessageBox::Save)) return salva();
     return domanda.clickedButton() == domanda.button(QMessageBox::Discard);

@@ -5,11 +5,15 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "about/caratteri.h"
 #include "about/iconaprogramma.h"
 #include "about/informa.h"
+#include "accessibile/annuncio.h"
+#include "accessibile/ritornofuoco.h"
+#include "accessibile/ruoli.h"
 #include "app/aperturadettaglio.h"
 #include "app/barramenu.h"
 #include "app/documenti.h"
@@ -22,6 +26,8 @@
 TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFisse, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::Formcalcolo>()), impostazioniDelSistema(!impostazioniFisse)
 {
+    // A plain top-level widget, which a screen reader would read as a pane of no window.
+    assegnaRuolo(QString::fromLatin1(staticMetaObject.className()), QAccessible::Window);
     sostituisciCaratteriMancanti();
     // The form is the client area; the menu bar goes above it, so the window grows by its height.
     auto* area = new QWidget(this);
@@ -155,8 +161,19 @@ void TFormcalcolo::calcola()
         mostraRisultato(ui->Label5, campi.Label5);
         mostraRisultato(ui->Label7, campi.Label7);
         mostraRisultato(ui->Label8, campi.Label8);
+        annunciaRisultati();
         aperturaDettaglio->calcolato(std::move(risultato), std::move(campi));
     });
+}
+
+void TFormcalcolo::annunciaRisultati()
+{
+    // Each result with its caption, as the results box shows them.
+    QStringList detti;
+    for (const auto& [didascalia, valore] :
+         {std::pair{ui->Label6, ui->Label5}, std::pair{ui->Label9, ui->Label7}, std::pair{ui->Label10, ui->Label8}})
+        detti << didascalia->text().trimmed() + QLatin1Char(' ') + valore->text();
+    annuncia(this, detti.join(QStringLiteral(", ")));
 }
 
 void TFormcalcolo::BInserisciClick()
@@ -186,6 +203,7 @@ void TFormcalcolo::BitBtn1Click()
 
 void TFormcalcolo::BinformaClick()
 {
+    const TRitornoFuoco ritorno;
     Informa->exec();
 }
 

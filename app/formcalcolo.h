@@ -51,6 +51,8 @@ private:
     // A document's fields into the window; the results of what the window held go.
     void riempiCampi(const morvela::Campi& campi);
     void mostraRisultato(QLabel* etichetta, const std::string& testo);
+    // Tells a screen reader the three results, wherever the focus is.
+    void annunciaRisultati();
 
     std::unique_ptr<Ui::Formcalcolo> ui;
     TInforma* Informa;

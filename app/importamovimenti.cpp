@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "accessibile/annuncio.h"
+#include "accessibile/ritornofuoco.h"
 #include "app/memo.h"
 #include "app/mostraerrore.h"
 #include "documento/esportazione.h"
@@ -80,6 +82,7 @@ TImportaMovimenti::TImportaMovimenti(QWidget* finestra,
 
 void TImportaMovimenti::importaScegliendo()
 {
+    const TRitornoFuoco ritorno;
     const QString percorso =
         QFileDialog::getOpenFileName(finestra_,
                                      QStringLiteral("Importa movimenti"),
@@ -122,7 +125,10 @@ void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine, con
 {
     TImporta dialogo(std::move(byte), impostazioni_(), origine, finestra_);
     if (!nonDocumento.isEmpty()) dialogo.mostraPercheNonDocumento(nonDocumento);
-    dialogo.exec();
+    {
+        const TRitornoFuoco ritorno;
+        dialogo.exec();
+    }
     if (dialogo.esito() == TImporta::Esito::Annullato) return;
     TImporta::Righe nuove = dialogo.righe();
     std::vector<std::string> importi;
@@ -145,4 +151,8 @@ void TImportaMovimenti::importa(std::string byte, TImporta::Origine origine, con
             descrizioni.push_back(
                 {morvela::Documento::nessunMovimento, nuove.date[i], nuove.importi[i], nuove.descrizioni[i]});
     if (!descrizioni.empty()) Q_EMIT descrizioniImportate(descrizioni);
+    annuncia(finestra_,
+             (origine == TImporta::Origine::Appunti ? QStringLiteral("Movimenti incollati: %1")
+                                                    : QStringLiteral("Movimenti importati: %1"))
+                 .arg(nuove.importi.size()));
 }

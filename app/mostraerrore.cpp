@@ -1,9 +1,9 @@
 // The error box's text, with its closing full stop, and the box shown until dismissed.
 #include "app/mostraerrore.h"
 
-#include <QApplication>
 #include <QWidget>
 
+#include "accessibile/ritornofuoco.h"
 #include "app/scatolaerrore.h"
 
 QString testoErrore(const QString& messaggio)
@@ -15,8 +15,7 @@ QString testoErrore(const QString& messaggio)
 void mostraErrore(QWidget* finestra, const QString& messaggio)
 {
     TScatolaErrore scatola(testoErrore(messaggio), finestra ? finestra->window() : nullptr);
-    QWidget* attiva = QApplication::activeWindow();
-    scatola.exec();
     // The window that had the focus gets it back, and with it the field that was refused.
-    if (attiva) attiva->activateWindow();
+    const TRitornoFuoco ritorno;
+    scatola.exec();
 }

@@ -28,6 +28,7 @@
 #include "calcolo/calcolo.h"
 #include "importa/importa.h"
 #include "tests/core/campidi.h"
+#include "tests/gui/annunci.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
 #include "tests/gui/tipofile.h"
@@ -132,6 +133,8 @@ private Q_SLOTS:
         if (dataVuota) data("Edatai")->impostaTesto(QString::fromLatin1(morvela::dataVuota));
         const QStringList scritti = campi();
         QVERIFY(documenti()->salvaIn(percorso(nome)));
+        QCOMPARE(ultimoAnnuncio(finestra.get()),
+                 QStringLiteral("Salvato in «%1»").arg(QFileInfo(percorso(nome)).fileName()));
         w<QPushButton>("BitBtn1")->click();
         QVERIFY(campi() != scritti);
         QVERIFY(documenti()->apri(percorso(nome)));
@@ -304,7 +307,9 @@ private Q_SLOTS:
         memo("Mmovimento")->setPlainText(movimento);
         const QString file = dove.isEmpty() ? vecchio : cartella.filePath(dove + "vecchio.morvela");
         TChiudiModale chiudi;
+        const QString detto = ultimoAnnuncio(finestra.get());
         QVERIFY(!documenti()->salvaIn(file));
+        QCOMPARE(ultimoAnnuncio(finestra.get()), detto);
         QCOMPARE(chiudi.testi().size(), 1);
         QVERIFY2(chiudi.testi().front().startsWith(inizioMessaggio), qPrintable(chiudi.testi().front()));
         QCOMPARE(contenuto(vecchio), scritto);

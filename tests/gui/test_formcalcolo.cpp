@@ -21,6 +21,7 @@
 #include "app/formcalcolo.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
+#include "tests/gui/annunci.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
 
@@ -728,6 +729,37 @@ private Q_SLOTS:
         QVERIFY(!finestra->isVisible());
     }
 
+    // Calcola tells a screen reader its three results with their captions, and leaves the focus
+    // where it was.
+    void calcolaAnnunciaIRisultati()
+    {
+        riempi("100", "01/01/2025", "110", "01/01/2026");
+        edit("Emovimento")->setFocus();
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QString());
+        finestra->bcalcolaClick();
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QStringLiteral("Periodo: 10, Semplice: 10, Composto: 10"));
+        QCOMPARE(QApplication::focusWidget(), edit("Emovimento"));
+    }
+
+    // After a dialog the focus is where it was, even when the window comes back with another
+    // field focused, as some window managers give it.
+    void ilFuocoTornaDopoUnDialogo()
+    {
+        data("Edataf")->setFocus();
+        TChiudiModale chiudi([this](QWidget*) { edit("Einiziale")->setFocus(); });
+        finestra->BinformaClick();
+        QCOMPARE(chiudi.visti.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), data("Edataf"));
+    }
+
+    // The window reads as a window named by its title, not as a pane.
+    void laFinestraSiLeggeComeFinestra()
+    {
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(finestra.get());
+        QCOMPARE(accessibile->role(), QAccessible::Window);
+        QCOMPARE(accessibile->text(QAccessible::Name), finestra->windowTitle());
+    }
+
     void informazioniApreLaScatolaModale()
     {
         riempi("100", "01/01/2025", "110", "01/01/2026");
@@ -907,6 +939,8 @@ private Q_SLOTS:
                                     << "Importi movimenti";
         QTest::newRow("Mdata") << "Mdata"
                                << "Date movimenti";
+        QTest::newRow("Panel1") << "Panel1"
+                                << "Comandi";
     }
 
     void nomiAccessibili()

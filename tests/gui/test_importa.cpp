@@ -24,6 +24,7 @@
 #include "importa/importa.h"
 #include "tests/comune/contrasto.h"
 #include "tests/comune/impostazioniitaliane.h"
+#include "tests/gui/annunci.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
 
@@ -333,6 +334,8 @@ private Q_SLOTS:
         QCOMPARE(righe("Mmovimento"), importi);
         QCOMPARE(righe("Mdata"), date);
         QVERIFY(finestra->isWindowModified());
+        // Said to a screen reader, which sees the lists change nowhere near the focus.
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QStringLiteral("Movimenti importati: 4"));
     }
 
     // The export's descriptions go into the saved document beside their movements, and stay
@@ -410,6 +413,7 @@ private Q_SLOTS:
         QCOMPARE(vista, anteprima);
         QCOMPARE(righe("Mdata"), QStringList({"01/02/2024", "15/03/2024"}));
         QCOMPARE(righe("Mmovimento"), QStringList({"100", "-1234,56"}));
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QStringLiteral("Movimenti incollati: 2"));
     }
 
     // The shortcut works from inside a list, where the list's own keys could take it.
