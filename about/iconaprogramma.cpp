@@ -4,12 +4,16 @@
 
 #include <QPainter>
 
-QPixmap iconaProgramma()
+QPixmap iconaProgramma(qreal scala)
 {
-    QPixmap icona(32, 32);
+    constexpr int lato = 32;
+    const int pixel = qRound(lato * scala);
+    QPixmap icona(pixel, pixel);
+    icona.setDevicePixelRatio(scala);
     icona.fill(Qt::transparent);
     QPainter p(&icona);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // Sharp edges at its own size; smoothed where a point is not a whole number of pixels.
+    p.setRenderHint(QPainter::Antialiasing, scala != 1.0);
 
     p.setPen(QPen(QColor(128, 128, 0), 2));
     p.setBrush(QColor(255, 255, 0));
@@ -22,5 +26,12 @@ QPixmap iconaProgramma()
 
     p.setPen(QPen(QColor(128, 0, 0), 2));
     p.drawLine(QPoint(6, 16), QPoint(25, 5));
+    return icona;
+}
+
+QIcon iconaFinestra()
+{
+    QIcon icona;
+    for (const qreal scala : {1.0, 1.5, 2.0}) icona.addPixmap(iconaProgramma(scala));
     return icona;
 }

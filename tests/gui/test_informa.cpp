@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "about/iconaprogramma.h"
 #include "about/informa.h"
 #include "tests/gui/chiudimodale.h"
 #include "versione/versione.h"
@@ -26,10 +27,23 @@ private Q_SLOTS:
         QCOMPARE(etichetta(informa, "Version")->text(), QStringLiteral("Versione " MORVELA_VERSIONE));
         QVERIFY(etichetta(informa, "Comments")->text().endsWith("@example.org"));
         QVERIFY(etichetta(informa, "Label1")->text().contains("example.org"));
-        QCOMPARE(etichetta(informa, "ProgramIcon")->pixmap().size(), QSize(32, 32));
+        const QPixmap icona = etichetta(informa, "ProgramIcon")->pixmap();
+        QCOMPARE(icona.deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(icona.devicePixelRatio(), informa.devicePixelRatio());
         QCOMPARE(informa.size(), QSize(298, 213));
         QCOMPARE(informa.minimumSize(), informa.maximumSize());
         QVERIFY(informa.findChild<QPushButton*>("OKButton")->isDefault());
+    }
+
+    // The icon has as many pixels as the screen gives its 32 points, never fewer blown up.
+    void iconaAllaScala()
+    {
+        for (const qreal scala : {1.0, 1.5, 2.0}) {
+            const QPixmap icona = iconaProgramma(scala);
+            QCOMPARE(icona.size(), QSize(qRound(32 * scala), qRound(32 * scala)));
+            QCOMPARE(icona.devicePixelRatio(), scala);
+        }
+        QCOMPARE(iconaFinestra().availableSizes().size(), 3);
     }
 
     // The whole frame is centred the first time, not the area inside it, with or without the main
