@@ -10,6 +10,7 @@
 
 #include "about/caratteri.h"
 #include "about/iconaprogramma.h"
+#include "accessibile/segnofuoco.h"
 #include "ui_informa.h"
 #include "versione/versione.h"
 
@@ -21,9 +22,10 @@ TInforma::TInforma(QWidget* parent)
 {
     sostituisciCaratteriMancanti();
     ui->setupUi(this);
+    segnaFuocoDaSubito(*this);
     usaCaratteriScalabili(*this);
     ui->Version->setText(QStringLiteral("Versione " MORVELA_VERSIONE));
-    ui->ProgramIcon->setPixmap(iconaProgramma());
+    ui->ProgramIcon->setPixmap(iconaProgramma(devicePixelRatio()));
     for (QLabel* etichetta : {ui->ProductName, ui->Version, ui->Copyright, ui->Comments, ui->Label1})
         etichetta->adjustSize();
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -34,6 +36,8 @@ TInforma::~TInforma() = default;
 void TInforma::showEvent(QShowEvent* evento)
 {
     if (!evento->spontaneous()) {
+        // Drawn for the screen it shows on.
+        ui->ProgramIcon->setPixmap(iconaProgramma(devicePixelRatio()));
         finestraPrecedente = QApplication::activeWindow();
         // Outside Windows Qt gives every window with a close box the system menu, whose icon a
         // window manager then draws in the title bar; the window itself is asked for without it.

@@ -5,6 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "accessibile/segnofuoco.h"
 #include "app/glifi.h"
 
 namespace {
@@ -86,10 +87,5 @@ void TBottoneBitmap::paintEvent(QPaintEvent*)
     pittore.drawItemText(
         rettangoloTesto, Qt::AlignHCenter | Qt::AlignTop, palette(), isEnabled(), text(), QPalette::ButtonText);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect fuoco;
-        fuoco.initFrom(this);
-        fuoco.rect = interno.adjusted(1, 1, -1, -1);
-        pittore.drawPrimitive(QStyle::PE_FrameFocusRect, fuoco);
-    }
+    if (hasFocus()) disegnaSegnoFuoco(pittore, interno, palette(), palette().color(QPalette::Button));
 }

@@ -37,7 +37,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
     area->setFixedSize(area->size());
     usaCaratteriScalabili(*this);
     move(203, 17);
-    setWindowIcon(QIcon(iconaProgramma()));
+    setWindowIcon(iconaFinestra());
     for (QLabel* etichetta : findChildren<QLabel*>()) etichetta->adjustSize();
     for (QLabel* etichetta : {ui->Label5, ui->Label7, ui->Label8}) mostraRisultato(etichetta, {});
 

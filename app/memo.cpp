@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "accessibile/segnofuoco.h"
 #include "app/rigalunga.h"
 
 namespace {
@@ -153,12 +154,26 @@ void TMemo::wheelEvent(QWheelEvent* evento)
     }
 }
 
+void TMemo::focusInEvent(QFocusEvent* evento)
+{
+    QPlainTextEdit::focusInEvent(evento);
+    viewport()->update();
+}
+
+void TMemo::focusOutEvent(QFocusEvent* evento)
+{
+    QPlainTextEdit::focusOutEvent(evento);
+    viewport()->update();
+}
+
 void TMemo::paintEvent(QPaintEvent* evento)
 {
     QPlainTextEdit::paintEvent(evento);
+    QPainter pittore(viewport());
+    // The caret alone is too thin a sign of where the keys go.
+    if (hasFocus()) disegnaSegnoFuoco(pittore, viewport()->rect(), palette(), palette().color(QPalette::Base));
     const QScrollBar* barra = verticalScrollBar();
     if (barra->minimum() == barra->maximum()) return;
-    QPainter pittore(viewport());
     const int altezza = std::max(4, fontMetrics().height() / 2);
     const QRect area = viewport()->rect();
     // From the text's colour at the edge to nothing a half line in, readable in any palette.

@@ -34,6 +34,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // The focus mark comes and goes with the focus.
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void wheelEvent(QWheelEvent* evento) override;
 
 private:

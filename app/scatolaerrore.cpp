@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "accessibile/segnofuoco.h"
 #include "app/rigalunga.h"
 #include "schermo/entroloschermo.h"
 #include "ui_scatolaerrore.h"
@@ -38,6 +39,7 @@ TScatolaErrore::TScatolaErrore(const QString& testo, QWidget* parent)
       ui(std::make_unique<Ui::ScatolaErrore>())
 {
     ui->setupUi(this);
+    segnaFuocoDaSubito(*this);
     setWindowTitle(QApplication::applicationDisplayName());
     // Icon, text selection and the button's place are the style's, as in its message boxes.
     const int lato = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);

@@ -1,39 +1,13 @@
-// Relative luminance and contrast as the Web's accessibility guidelines define them, for sRGB.
+// The preview's marks, each kept as readable as the guidelines ask of text.
 #include "importa/colorianteprima.h"
 
-#include <algorithm>
-#include <cmath>
+#include "accessibile/colori.h"
 
 namespace {
 
 constexpr double contrastoTesto = 4.5;
 
-double luminanza(const QColor& colore)
-{
-    const auto lineare = [](float componente) {
-        const double c = componente;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colore.toRgb();
-    return 0.2126 * lineare(rgb.redF()) + 0.7152 * lineare(rgb.greenF()) + 0.0722 * lineare(rgb.blueF());
-}
-
-// `quanto` of `sopra` over `sotto`, opaque.
-QColor miscela(const QColor& sotto, const QColor& sopra, double quanto)
-{
-    const auto canale = [quanto](int da, int a) { return static_cast<int>(std::lround(da + (a - da) * quanto)); };
-    return QColor(
-        canale(sotto.red(), sopra.red()), canale(sotto.green(), sopra.green()), canale(sotto.blue(), sopra.blue()));
-}
-
 }  // namespace
-
-double contrasto(const QColor& a, const QColor& b)
-{
-    const double la = luminanza(a);
-    const double lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor sfondoScartata(const QPalette& tavolozza)
 {

@@ -5,9 +5,6 @@
 #include <QColor>
 #include <QPalette>
 
-// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
-double contrasto(const QColor& a, const QColor& b);
-
 // A refused row's background: Base tinted with red, as far as Text keeps a contrast of 4.5:1
 // over it.
 QColor sfondoScartata(const QPalette& tavolozza);

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "accessibile/segnofuoco.h"
 #include "calcolo/errore.h"
 #include "documento/importazione/tabella.h"
 #include "documento/importazione/testodata.h"
@@ -52,6 +53,7 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine
       impostazioni_(std::move(impostazioni))
 {
     ui->setupUi(this);
+    segnaFuocoDaSubito(*this);
     if (origine == Origine::Appunti)
         ui->etichettaAnteprima->setText(QStringLiteral("&Anteprima delle righe incollate:"));
     // The preview and the refused rows are item views, which a screen reader does not name from

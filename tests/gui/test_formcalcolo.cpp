@@ -21,6 +21,7 @@
 #include "app/formcalcolo.h"
 #include "app/memo.h"
 #include "calcolo/calcolo.h"
+#include "tests/comune/contrasto.h"
 #include "tests/gui/annunci.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/finestradiprova.h"
@@ -750,6 +751,37 @@ private Q_SLOTS:
         finestra->BinformaClick();
         QCOMPARE(chiudi.visti.size(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), data("Edataf"));
+    }
+
+    // The focus shows as a frame that stands out from the control's own colour by 3:1, on a
+    // movement list, where a thin caret was all, and on a command button, in a light and a dark
+    // palette.
+    void ilFuocoSiVede_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QColor>("sfondo");
+        for (const char* nome : {"Mdata", "Besci", "BitBtn2"}) {
+            QTest::addRow("%s, chiara", nome) << nome << QColor(239, 239, 239);
+            QTest::addRow("%s, scura", nome) << nome << QColor(53, 53, 53);
+        }
+    }
+    void ilFuocoSiVede()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QColor, sfondo);
+        finestra->setPalette(QPalette(sfondo));
+        QWidget* c = w(controllo);
+        edit("Einiziale")->setFocus();
+        const QImage senza = c->grab().toImage();
+        c->setFocus();
+        QVERIFY(c->hasFocus());
+        const QImage con = c->grab().toImage();
+        // Along the middle row, near the left edge, whatever else the style changes there.
+        const int y = con.height() / 2;
+        double massimo = 1;
+        for (int x = 0; x < con.width() / 4; ++x)
+            massimo = std::max(massimo, contrasto(con.pixel(x, y), senza.pixel(x, y)));
+        QCOMPARE_GE(massimo, 3.0);
     }
 
     // The window reads as a window named by its title, not as a pane.

@@ -1,0 +1,17 @@
+// Colours that read against each other, by the Web's accessibility guidelines (sRGB relative
+// luminance): every colour comes from the palette, so a light desktop and a dark one alike.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black on white).
+double contrasto(const QColor& a, const QColor& b);
+
+// `quanto` (0 to 1) of `sopra` over `sotto`, opaque.
+QColor miscela(const QColor& sotto, const QColor& sopra, double quanto);
+
+// The colour of a focus mark over this background: the palette's highlight where it stands out
+// well beyond the 3:1 a focus mark must have, otherwise the palette's text colour that stands out
+// most.
+QColor coloreFuoco(const QPalette& tavolozza, const QColor& sfondo);
