@@ -35,6 +35,17 @@ QColor miscela(const QColor& sotto, const QColor& sopra, double quanto)
         canale(sotto.red(), sopra.red()), canale(sotto.green(), sopra.green()), canale(sotto.blue(), sopra.blue()));
 }
 
+QColor leggibileSu(const QColor& colore, const QColor& sfondo, double minimo)
+{
+    const QColor verso =
+        contrasto(Qt::white, sfondo) > contrasto(Qt::black, sfondo) ? QColor(Qt::white) : QColor(Qt::black);
+    for (int passo = 0; passo <= 100; passo += 5) {
+        const QColor sfumato = miscela(colore, verso, passo / 100.0);
+        if (contrasto(sfumato, sfondo) >= minimo) return sfumato;
+    }
+    return verso;
+}
+
 QColor coloreFuoco(const QPalette& tavolozza, const QColor& sfondo)
 {
     const QColor evidenza = tavolozza.color(QPalette::Highlight);

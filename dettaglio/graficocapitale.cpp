@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accessibile/colori.h"
 #include "calcolo/datagiorno.h"
 #include "calcolo/importo.h"
 
@@ -133,15 +134,20 @@ TGraficoCapitale::Stile TGraficoCapitale::stileDi(const QPainter& pittore, const
     const double riga = metriche.height();
     // Line widths follow the font, so the picture looks the same on the screen and on paper.
     const double spessore = std::max(1.0, riga / 8);
+    // Lines stand out from the plot by 3:1 and the average's caption from the window by 4.5:1,
+    // on a dark desktop too, each in its own hue.
+    const QColor piano = tavolozza.color(QPalette::Base);
+    const auto linea = [&piano](const QColor& colore) { return leggibileSu(colore, piano, 3.0); };
     return {metriche,
             riga,
             spessore,
             tavolozza.color(QPalette::WindowText),
             tavolozza.color(QPalette::Mid),
-            QPen(coloreCapitale, spessore * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
-            QPen(coloreMedio, spessore * 1.5, Qt::DashLine, Qt::FlatCap),
-            QPen(coloreVersamento, spessore * 5, Qt::SolidLine, Qt::RoundCap),
-            QPen(colorePrelievo, spessore * 5, Qt::SolidLine, Qt::RoundCap)};
+            leggibileSu(coloreMedio, tavolozza.color(QPalette::Window), 4.5),
+            QPen(linea(coloreCapitale), spessore * 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+            QPen(linea(coloreMedio), spessore * 1.5, Qt::DashLine, Qt::FlatCap),
+            QPen(linea(coloreVersamento), spessore * 5, Qt::SolidLine, Qt::RoundCap),
+            QPen(linea(colorePrelievo), spessore * 5, Qt::SolidLine, Qt::RoundCap)};
 }
 
 double TGraficoCapitale::disegnaLegenda(QPainter& pittore,
@@ -233,7 +239,7 @@ void TGraficoCapitale::disegnaAssi(
                          Qt::AlignRight | Qt::AlignVCenter,
                          testo);
     };
-    testoAsse(capitaleMedio_, testoCapitaleMedio_, coloreMedio.darker(130));
+    testoAsse(capitaleMedio_, testoCapitaleMedio_, stile.testoMedio);
     testoAsse(massimo_, testoMassimo_, stile.testo);
     testoAsse(minimo_, testoMinimo_, stile.testo);
     testoAsse(0, QStringLiteral("0"), stile.testo);

@@ -47,6 +47,7 @@ private:
         double spessore;
         QColor testo;
         QColor griglia;
+        QColor testoMedio;  // the average's caption on the axis
         QPen capitale;
         QPen medio;
         QPen versamento;
