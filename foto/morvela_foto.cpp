@@ -1,13 +1,16 @@
 // Takes the pictures of the program for scripts/screenshot.sh: starts Morvela as the program
 // does, fills in an investment with one movement, clicks "Calcola" and saves the screen with the
 // main window, then opens the about box and saves it too; last it adds a withdrawal, calculates
-// again and saves the breakdown window opened by a double click on a result.
+// again and saves the breakdown window opened by a double click on a result; then it pastes a
+// bank statement with a row it cannot read and saves the import dialog.
 // Usage: morvela_foto <directory> [scuro]; with "scuro" the windows take a dark palette and the
 // pictures' names end in "-scuro".
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +22,9 @@
 
 #include "app/avvio.h"
 #include "app/campodata.h"
+#include "app/documenti.h"
 #include "app/formcalcolo.h"
+#include "app/importamovimenti.h"
 
 namespace {
 
@@ -71,6 +76,21 @@ void apriDettaglio(TFormcalcolo& f)
     QApplication::sendEvent(risultato, &doppioClic);
 }
 
+// Opens the import dialog on pasted rows, one of them with a date that does not exist; the
+// dialog is modal, so this returns once it is closed.
+void incollaEstratto(TFormcalcolo& f)
+{
+    QMimeData righe;
+    righe.setText(
+        QStringLiteral("Estratto conto n. 123\n\n"
+                       "Data;Descrizione;Importo\n"
+                       "02/01/2025;Bonifico al fondo;-1.000,00\n"
+                       "31/02/2025;Operazione con data errata;-5,00\n"
+                       "15/03/2025;Accredito cedole;12,50\n"
+                       "01/07/2025;Riscatto quote;1.234,56\n"));
+    f.findChild<TImportaMovimenti*>()->incolla(&righe);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -82,6 +102,8 @@ int main(int argc, char** argv)
     QTemporaryDir impostazioni;
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path());
+    // Nor with a recovery copy that a run stopped halfway left to offer back.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(impostazioni.filePath(QStringLiteral("dati"))));
     // The program alone, without the folder as a document to open.
     int soloProgramma = 1;
     return eseguiMorvela(soloProgramma, argv, [](TFormcalcolo& f) {
@@ -97,6 +119,14 @@ int main(int argc, char** argv)
                 apriDettaglio(f);
                 QTimer::singleShot(800, &f, [&f] {
                     salva(f.findChild<QWidget*>("Dettaglio"), "morvela-dettaglio");
+                    QTimer::singleShot(800, &f, [&f] {
+                        QWidget* importa = QApplication::activeModalWidget();
+                        salva(importa, "morvela-importa");
+                        importa->close();
+                    });
+                    incollaEstratto(f);
+                    // What was typed for the pictures is not kept: closing asks nothing.
+                    f.findChild<TDocumenti*>()->lasciaSenzaChiedere();
                     f.close();
                 });
             });
