@@ -756,6 +756,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tabella);
         QCOMPARE(tabella->currentIndex(), modello->index(0, 0));
+        QVERIFY(tabella->selectionModel()->isRowSelected(0));
         QTest::keyClick(tabella, Qt::Key_Right);
         QTest::keyClick(tabella, Qt::Key_Down);
         QTest::keyClick(tabella, Qt::Key_Down, Qt::ShiftModifier);
