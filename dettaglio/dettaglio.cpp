@@ -2,6 +2,7 @@
 // clipboard, the files) is in esportazione.cpp.
 #include "dettaglio/dettaglio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHeaderView>
