@@ -2,17 +2,18 @@
 // clipboard, the files) is in esportazione.cpp.
 #include "dettaglio/dettaglio.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QtMath>
 #include <algorithm>
 
+#include "dettaglio/modellorisultati.h"
 #include "dettaglio/modellotratti.h"
 #include "dettaglio/testohtml.h"
 #include "schermo/entroloschermo.h"
@@ -21,7 +22,10 @@
 TDettaglio::TDettaglio(QWidget* parent)
     // A window of its own kind rather than a dialog, so that the window manager does not keep it
     // above the main window it explains.
-    : QDialog(parent, Qt::Window), ui(std::make_unique<Ui::Dettaglio>()), modello(new TModelloTratti(this))
+    : QDialog(parent, Qt::Window),
+      ui(std::make_unique<Ui::Dettaglio>()),
+      modello(new TModelloTratti(this)),
+      modelloRisultati(new TModelloRisultati(this))
 {
     ui->setupUi(this);
     ui->TabellaTratti->setModel(modello);
@@ -32,16 +36,13 @@ TDettaglio::TDettaglio(QWidget* parent)
     // The results are shown whole, whatever the font makes of them, so the table alone takes what
     // room is left, keeping some rows (adattaColonne); where the screen is too small for that, the
     // middle of the window scrolls.
-    connect(ui->Risultati->document()->documentLayout(),
-            &QAbstractTextDocumentLayout::documentSizeChanged,
-            this,
-            [this](const QSizeF& dimensione) {
-                ui->Risultati->setFixedHeight(qCeil(dimensione.height()) + 2 * ui->Risultati->frameWidth());
-                // The middle's least size follows at once, not a layout later.
-                ui->GroupRisultati->layout()->invalidate();
-                ui->ContenutoDettaglio->layout()->invalidate();
-                ui->ScorrimentoDettaglio->updateGeometry();
-            });
+    ui->Risultati->setModel(modelloRisultati);
+    connect(ui->Risultati, &TTabellaRisultati::altezzaCambiata, this, [this] {
+        // The middle's least size follows at once, not a layout later.
+        ui->GroupRisultati->layout()->invalidate();
+        ui->ContenutoDettaglio->layout()->invalidate();
+        ui->ScorrimentoDettaglio->updateGeometry();
+    });
 
     connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);
     connect(ui->BSalvaCsv, &QPushButton::clicked, this, &TDettaglio::BSalvaCsvClick);
@@ -59,7 +60,7 @@ void TDettaglio::imposta(const morvela::Dettaglio& dettaglio, const morvela::Imp
     ui->Grafico->imposta(dettaglio, impostazioni);
     modello->imposta(testi);
     adattaColonne();
-    ui->Risultati->setHtml(htmlRisultati(*testi));
+    modelloRisultati->imposta(testi);
     ui->Avvertenze->setText(htmlAvvertenze(*testi));
     limitaAlloSchermo();
     contaIlContenuto();
@@ -92,12 +93,32 @@ void TDettaglio::moveEvent(QMoveEvent* evento)
 
 void TDettaglio::contaIlContenuto()
 {
-    // Innermost first, so that each box's new least size reaches the layout around it.
     const QList<QLayout*> disposizioni = findChildren<QLayout*>();
-    std::for_each(disposizioni.rbegin(), disposizioni.rend(), [](QLayout* disposizione) { disposizione->activate(); });
-    // The scrolling middle is no layout's item inside the window, so its own size is told apart.
-    ui->ScorrimentoDettaglio->updateGeometry();
-    layout()->activate();
+    const auto conta = [&] {
+        // Innermost first, so that each box's new least size reaches the layout around it.
+        std::for_each(
+            disposizioni.rbegin(), disposizioni.rend(), [](QLayout* disposizione) { disposizione->activate(); });
+        // The scrolling middle is no layout's item inside the window, so its own size is told apart.
+        ui->ScorrimentoDettaglio->updateGeometry();
+        layout()->activate();
+    };
+    conta();
+    // Hidden, a box is resized unawares and leaves what it holds as it was until the window shows.
+    // Told of their sizes from the window down, the boxes around the results lay them out at the
+    // width they will show with, which their rows, and so their height, are fitted to.
+    if (!isVisible()) {
+        QList<QWidget*> attorno;
+        for (QWidget* parte = ui->Risultati->parentWidget(); parte; parte = parte->parentWidget()) {
+            attorno.prepend(parte);
+            if (parte == this) break;
+        }
+        for (QWidget* parte : attorno) {
+            QResizeEvent ridimensionamento(parte->size(), parte->size());
+            QCoreApplication::sendEvent(parte, &ridimensionamento);
+        }
+    }
+    ui->Risultati->adatta();
+    conta();
 }
 
 void TDettaglio::limitaAlloSchermo()

@@ -15,6 +15,7 @@
 
 class QFormLayout;
 class QIODevice;
+class TModelloRisultati;
 class TModelloTratti;
 namespace Ui {
 class Dettaglio;
@@ -68,6 +69,7 @@ private:
 
     std::unique_ptr<Ui::Dettaglio> ui;
     TModelloTratti* modello;
+    TModelloRisultati* modelloRisultati;
     // Whether the window has been fitted to its screen with its own frame since it was shown.
     bool incorniciata = false;
     std::shared_ptr<const morvela::TestiDettaglio> testi;

@@ -5,7 +5,8 @@ accessibility actions and checks what the three result labels are read as at eac
 risultato" with no result, the value after Calcola, the rate's name as description throughout.
 After Calcola it opens the breakdown with Ctrl+D, typed with xdotool (skipped without it), and
 checks that its figures are read as their values described by their captions, the warnings as
-their text, and that Pulisci closes it.
+their text, the results as a table of a row per result and four columns whose "Valore (%)" cells
+read as the main window's labels, and that Pulisci closes it.
 Run by scripts/accessibilita.sh inside a D-Bus session with the accessibility bus. Exit status:
 0 when every check holds, 1 when one fails, 77 when there is no accessibility bus to ask."""
 import shutil
@@ -105,6 +106,36 @@ def controlla(passo, ottenuto, atteso):
 # Each figure of the breakdown: its caption, read as the description, and its value, as the name.
 FIGURE = {"Montante finale": "110", "Giorni": "365", "Capitale medio": "100",
           "Avvertenze": "Nessuna avvertenza."}
+# The breakdown's results table: a row per result, the rates among them, in four columns.
+RISULTATI = 5
+COLONNE = 4
+VALORE = "Valore (%)"
+
+
+def controlla_risultati(finestra, etichette):
+    """The results table as a screen reader walks it: its size, and each rate's value cell read as
+    the main window's label, described by its column."""
+    try:
+        tabella = per_nome(finestra, "Risultati del calcolo", pyatspi.ROLE_TABLE)
+        celle = tabella.queryTable()
+    except (LookupError, NotImplementedError) as errore:
+        controlla("breakdown's results are a table", str(errore), None)
+        return
+    controlla("breakdown's results table rows", celle.nRows, RISULTATI)
+    controlla("breakdown's results table columns", celle.nColumns, COLONNE)
+    intestazioni = [celle.getColumnHeader(c).name if celle.getColumnHeader(c) else None
+                    for c in range(celle.nColumns)]
+    controlla(f"breakdown's results table has a {VALORE!r} column", VALORE in intestazioni, True)
+    if VALORE not in intestazioni:
+        return
+    colonna = intestazioni.index(VALORE)
+    righe = {celle.getAccessibleAt(r, 0).name: r for r in range(celle.nRows)}
+    for rata, etichetta in zip(RATE, etichette):
+        if rata not in righe:
+            controlla(f"breakdown's results table has a {rata!r} row", None, rata)
+            continue
+        cella = celle.getAccessibleAt(righe[rata], colonna)
+        controlla(f"breakdown's {rata} value read as", (cella.name, cella.description), (etichetta, VALORE))
 
 
 try:
@@ -136,6 +167,7 @@ else:
         letti = {n.description: n.name for n in nodi(finestra) if n.description in FIGURE}
         for didascalia, valore in FIGURE.items():
             controlla(f"breakdown's {didascalia} read as", letti.get(didascalia), valore)
+        controlla_risultati(finestra, risultati(app)[0])
 
 premi(app, "Pulisci")
 verifica("after Pulisci", app, NESSUNO)

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -27,7 +28,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -156,7 +156,33 @@ class TestFinestraDettaglio : public TFinestraDiProva {
         QCOMPARE(chiudi.testi(), QStringList{});
     }
 
-    QString risultatiDelDettaglio() const { return nelDettaglio<QTextBrowser>("Risultati")->toPlainText(); }
+    QTableView* tabellaRisultati() const { return nelDettaglio<QTableView>("Risultati"); }
+
+    // The results table's cell in this result's row and the column with this header; invalid where
+    // there is none.
+    QModelIndex cellaRisultato(const QString& risultato, const QString& colonna) const
+    {
+        const QAbstractItemModel* modello = tabellaRisultati()->model();
+        int c = 0;
+        while (c < modello->columnCount() && modello->headerData(c, Qt::Horizontal).toString() != colonna) ++c;
+        for (int r = 0; r < modello->rowCount(); ++r)
+            if (modello->index(r, 0).data().toString() == risultato) return modello->index(r, c);
+        return {};
+    }
+
+    QString valoreNelDettaglio(const QString& risultato) const
+    {
+        return cellaRisultato(risultato, QStringLiteral("Valore (%)")).data().toString();
+    }
+
+    // One column of the results table, top to bottom.
+    QStringList colonnaRisultati(int colonna) const
+    {
+        const QAbstractItemModel* modello = tabellaRisultati()->model();
+        QStringList celle;
+        for (int r = 0; r < modello->rowCount(); ++r) celle << modello->index(r, colonna).data().toString();
+        return celle;
+    }
 
     QString suggerimentoDi(const char* nome) const
     {
@@ -247,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(primo->isVisible());
         QCOMPARE(righeTabella().size(), 3);
         QCOMPARE(etichette(), dopoIlPrelievo);
-        QVERIFY(risultatiDelDettaglio().contains("\nComposto\n" + dopoIlPrelievo[2] + "\n"));
+        QCOMPARE(valoreNelDettaglio("Composto"), dopoIlPrelievo[2]);
     }
 
     // An open breakdown follows every Calcola (20 gained on 125,0685), leaving the focus where it
@@ -264,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeWindow(), finestra.get());
         QCOMPARE(nelDettaglio<QLabel>("Dati3")->text(), QStringLiteral("170"));
         QCOMPARE(nelDettaglio<QLabel>("Totali4")->text(), QStringLiteral("20"));
-        QVERIFY(risultatiDelDettaglio().contains("\nPeriodo\n" + etichette()[0] + "\n"));
+        QCOMPARE(valoreNelDettaglio("Periodo"), etichette()[0]);
         QApplication::clipboard()->clear();
         QTest::mouseClick(nelDettaglio<QPushButton>("BCopia"), Qt::LeftButton);
         QVERIFY(QApplication::clipboard()->text().contains("\nMontante finale\t170\n"));
@@ -354,17 +380,20 @@ private Q_SLOTS:
         QCOMPARE(modello->index(1, 7).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                  Qt::AlignRight | Qt::AlignVCenter);
 
-        const QString risultati = nelDettaglio<QTextBrowser>("Risultati")->toPlainText();
-        for (const QString& atteso :
-             {"\nPeriodo\n" + periodo + "\n",
-              "\nSemplice\n" + semplice + "\n",
-              "\nComposto\n" + composto + "\n",
-              "\nRendimento cumulato\n" + periodo + "\n",
-              QStringLiteral("\nTasso di rendimento (TIR)\n8,026584374\n"),
-              QString::fromUtf8("(160 − 150) ÷ 125,0685 × 100 = ") + periodo,
-              QString::fromUtf8("(160 − 150) × 36,5 ÷ 45,65 = ") + semplice,
-              QString::fromUtf8("((160 − 150 + 125,0685) ÷ 125,0685)^(365 ÷ 365) × 100 − 100 = ") + composto})
-            QVERIFY2(risultati.contains(atteso), qPrintable(atteso + " not in:\n" + risultati));
+        const QAbstractItemModel* risultati = tabellaRisultati()->model();
+        QStringList intestazioni;
+        for (int c = 0; c < risultati->columnCount(); ++c)
+            intestazioni << risultati->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(intestazioni, (QStringList{"Risultato", "Valore (%)", "Che cosa misura", "Come si calcola"}));
+        QCOMPARE(colonnaRisultati(0),
+                 (QStringList{"Periodo", "Semplice", "Composto", "Rendimento cumulato", "Tasso di rendimento (TIR)"}));
+        QCOMPARE(colonnaRisultati(1), (QStringList{periodo, semplice, composto, periodo, "8,026584374"}));
+        QCOMPARE(colonnaRisultati(3).mid(0, 3),
+                 (QStringList{
+                     QString::fromUtf8("(160 − 150) ÷ 125,0685 × 100 = ") + periodo,
+                     QString::fromUtf8("(160 − 150) × 36,5 ÷ 45,65 = ") + semplice,
+                     QString::fromUtf8("((160 − 150 + 125,0685) ÷ 125,0685)^(365 ÷ 365) × 100 − 100 = ") + composto}));
+        QVERIFY(colonnaRisultati(2)[0].startsWith(QStringLiteral("Il guadagno in percentuale del capitale medio")));
         QCOMPARE(nelDettaglio<QLabel>("Avvertenze")->text(), QStringLiteral("<p>Nessuna avvertenza.</p>"));
         QCOMPARE(etichette(), (QStringList{periodo, semplice, composto}));
     }
@@ -405,7 +434,7 @@ private Q_SLOTS:
         casoConQuarantaMovimenti();
         QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
         auto* tabella = nelDettaglio<QTableView>("TabellaTratti");
-        auto* risultati = nelDettaglio<QTextBrowser>("Risultati");
+        auto* risultati = tabellaRisultati();
         const auto righeVisibili = [tabella] {
             return tabella->viewport()->height() / tabella->verticalHeader()->defaultSectionSize();
         };
@@ -416,7 +445,11 @@ private Q_SLOTS:
         QTest::qWait(20);
         qInfo("%d rows of the table show at %dx%d", righeVisibili(), dettaglio()->width(), dettaglio()->height());
         QCOMPARE_GE(righeVisibili(), 10);
-        QVERIFY(risultatiDelDettaglio().contains(QStringLiteral("Tasso di rendimento (TIR)")));
+        // The last result shows whole inside the table.
+        const int ultima = risultati->model()->rowCount() - 1;
+        QCOMPARE(risultati->model()->index(ultima, 0).data().toString(), QStringLiteral("Tasso di rendimento (TIR)"));
+        QCOMPARE_LE(risultati->rowViewportPosition(ultima) + risultati->rowHeight(ultima),
+                    risultati->viewport()->height());
 
         const int altezzaRisultati = risultati->height();
         const int altezzaTabella = tabella->height();
@@ -460,7 +493,7 @@ private Q_SLOTS:
         auto* vista = nelDettaglio<QScrollArea>("ScorrimentoDettaglio")->viewport();
         QCOMPARE_GE(risultati->mapTo(vista, QPoint()).y(), 0);
         QCOMPARE_LE(risultati->mapTo(vista, QPoint(0, risultati->height())).y(), vista->height());
-        QCOMPARE(nelDettaglio<QTextBrowser>("Risultati")->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(tabellaRisultati()->verticalScrollBar()->maximum(), 0);
     }
 
     // Filled but not yet shown, the breakdown already has the least size it shows with: the main
@@ -684,6 +717,123 @@ private Q_SLOTS:
         QVERIFY(accessibile);
         QCOMPARE(accessibile->text(QAccessible::Name), nome);
         QCOMPARE(accessibile->text(QAccessible::Description), descrizione);
+    }
+
+    // The results are a table to a screen reader: a row per result, each value read as the main
+    // window's label shows it, described by its column.
+    void risultatiAccessibili()
+    {
+        apriCasoDiProva();
+        QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(tabellaRisultati());
+        QCOMPARE(accessibile->role(), QAccessible::Table);
+        QAccessibleTableInterface* tabella = accessibile->tableInterface();
+        QVERIFY(tabella);
+        QCOMPARE(tabella->rowCount(), 5);
+        QCOMPARE(tabella->columnCount(), 4);
+        const QStringList nomi{"Periodo", "Semplice", "Composto"};
+        for (int r = 0; r < nomi.size(); ++r) {
+            QCOMPARE(tabella->cellAt(r, 0)->text(QAccessible::Name), nomi[r]);
+            QAccessibleInterface* valore = tabella->cellAt(r, 1);
+            QCOMPARE(valore->text(QAccessible::Name), etichette()[r]);
+            QCOMPARE(valore->text(QAccessible::Description), QStringLiteral("Valore (%)"));
+            const QList<QAccessibleInterface*> intestazioni = valore->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(intestazioni.size(), 1);
+            QCOMPARE(intestazioni.front()->text(QAccessible::Name), QStringLiteral("Valore (%)"));
+        }
+        for (int c = 0; c < tabella->columnCount(); ++c)
+            QCOMPARE(tabella->cellAt(4, c)->text(QAccessible::Description),
+                     tabellaRisultati()->model()->headerData(c, Qt::Horizontal).toString());
+    }
+
+    // The results are one stop of the Tab order: the arrows move inside them, showing where they
+    // are, Tab goes on and Shift+Tab back; Ctrl+C copies the rows picked.
+    void tastieraNeiRisultati()
+    {
+        apriCasoDiProva();
+        QTRY_COMPARE(QApplication::activeWindow(), dettaglio());
+        QTableView* tabella = tabellaRisultati();
+        const QAbstractItemModel* modello = tabella->model();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tabella);
+        QCOMPARE(tabella->currentIndex(), modello->index(0, 0));
+        QVERIFY(tabella->selectionModel()->isRowSelected(0));
+        QTest::keyClick(tabella, Qt::Key_Right);
+        QTest::keyClick(tabella, Qt::Key_Down);
+        QTest::keyClick(tabella, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(tabella->currentIndex(), modello->index(2, 1));
+        QCOMPARE(QApplication::focusWidget(), tabella);
+
+        QApplication::clipboard()->clear();
+        QTest::keyClick(tabella, Qt::Key_C, Qt::ControlModifier);
+        const QStringList righe = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(righe.size(), 3);
+        QVERIFY2(righe[0].startsWith("Semplice\t" + semplice + "\tIl tasso annuo d'interesse semplice"),
+                 qPrintable(righe[0]));
+        QVERIFY(righe[1].startsWith("Composto\t" + composto + "\t"));
+        QVERIFY(righe[1].endsWith(
+            QString::fromUtf8("\t((160 − 150 + 125,0685) ÷ 125,0685)^(365 ÷ 365) × 100 − 100 = ") + composto));
+        QCOMPARE(righe[2], QString());
+
+        QTest::keyClick(tabella, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BCopia"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), tabella);
+        QTest::keyClick(tabella, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TabellaTratti"));
+    }
+
+    // Names and values stand out, a note goes on its own line under what the result measures, and
+    // the formulas are in a fixed-pitch font.
+    void aspettoDeiRisultati()
+    {
+        casoDiProva();
+        data("Edataf")->impostaTesto("01/10/2025");
+        QTest::keyClick(edit("Einiziale"), Qt::Key_D, Qt::ControlModifier);
+        const QFont carattere = tabellaRisultati()->font();
+        const auto font = [&carattere](const QModelIndex& cella) {
+            return cella.data(Qt::FontRole).value<QFont>().resolve(carattere);
+        };
+        QVERIFY(font(cellaRisultato("Composto", "Risultato")).bold());
+        QVERIFY(font(cellaRisultato("Composto", "Valore (%)")).bold());
+        QVERIFY(!font(cellaRisultato("Composto", "Che cosa misura")).bold());
+        // Fixed pitch: a narrow letter as wide as a broad one.
+        const auto passoFisso = [](const QFont& f) {
+            return QFontMetrics(f).horizontalAdvance('i') == QFontMetrics(f).horizontalAdvance('M');
+        };
+        QVERIFY(passoFisso(font(cellaRisultato("Composto", "Come si calcola"))));
+        QVERIFY(!passoFisso(font(cellaRisultato("Composto", "Che cosa misura"))));
+        QCOMPARE(cellaRisultato("Composto", "Valore (%)").data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                     Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        QCOMPARE(font(cellaRisultato("Composto", "Che cosa misura")).pointSizeF(), carattere.pointSizeF());
+
+        QCOMPARE(cellaRisultato("Composto", "Che cosa misura").data().toString(),
+                 QString::fromUtf8("Il tasso annuo composto al quale il capitale medio cresce fino al capitale medio "
+                                   "più il guadagno.\nProiezione su un anno: il periodo è più breve di un anno."));
+        QVERIFY(!cellaRisultato("Rendimento cumulato", "Che cosa misura").data().toString().contains('\n'));
+    }
+
+    // At any width, each result's row is as tall as its wrapped texts and the table as tall as
+    // its rows: nothing is cut, and nothing scrolls inside the table.
+    void risultatiInteri()
+    {
+        apriCasoDiProva();
+        QTableView* tabella = tabellaRisultati();
+        const auto interi = [tabella] {
+            int larghezza = 0;
+            for (int c = 0; c < tabella->model()->columnCount(); ++c) larghezza += tabella->columnWidth(c);
+            bool righe = true;
+            for (int r = 0; r < tabella->model()->rowCount(); ++r)
+                righe = righe && tabella->rowHeight(r) == static_cast<QAbstractItemView*>(tabella)->sizeHintForRow(r);
+            return righe && larghezza == tabella->viewport()->width() && tabella->verticalScrollBar()->maximum() == 0 &&
+                   tabella->horizontalScrollBar()->maximum() == 0;
+        };
+        QTRY_VERIFY(interi());
+        // Wider, the texts take fewer lines.
+        const int alta = tabella->height();
+        dettaglio()->resize(dettaglio()->width() + 600, dettaglio()->height());
+        QTRY_VERIFY(interi());
+        QCOMPARE_LT(tabella->height(), alta);
     }
 
     // Every warning is read, not just the box's title.
