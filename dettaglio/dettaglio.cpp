@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "accessibile/rigacorrente.h"
+#include "accessibile/segnofuoco.h"
 #include "dettaglio/modellorisultati.h"
 #include "dettaglio/modellotratti.h"
 #include "dettaglio/testohtml.h"
@@ -28,6 +30,9 @@ TDettaglio::TDettaglio(QWidget* parent)
       modelloRisultati(new TModelloRisultati(this))
 {
     ui->setupUi(this);
+    segnaFuocoDaSubito(*this);
+    rigaCorrenteVisibile(ui->TabellaTratti);
+    rigaCorrenteVisibile(ui->Risultati);
     ui->TabellaTratti->setModel(modello);
     ui->TabellaTratti->horizontalHeader()->setStretchLastSection(true);
     ui->TabellaTratti->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

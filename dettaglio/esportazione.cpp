@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QSaveFile>
 
+#include "accessibile/annuncio.h"
+#include "accessibile/ritornofuoco.h"
 #include "dettaglio/dettaglio.h"
 #include "dettaglio/paginapdf.h"
 #include "dettaglio/separatorecsv.h"
@@ -34,6 +36,7 @@ void TDettaglio::BCopiaClick()
     dati->setText(QString::fromStdString(morvela::foglioComeTesto(foglio, '\t')));
     dati->setHtml(htmlFoglio(foglio));
     QGuiApplication::clipboard()->setMimeData(dati);
+    annuncia(this, QStringLiteral("Dettaglio copiato negli appunti"));
 }
 
 void TDettaglio::BSalvaCsvClick()
@@ -57,6 +60,7 @@ void TDettaglio::chiediESalva(const QString& titolo,
                               const QString& filtro,
                               bool (TDettaglio::*salva)(const QString&))
 {
+    const TRitornoFuoco ritorno;
     QFileDialog dialogo(this, titolo, QDir(cartellaDialoghi()).filePath(nomeFile), filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed bare takes the extension of the kind chosen, before the dialog asks whether to
@@ -101,7 +105,10 @@ bool TDettaglio::salvaPdf(const QString& percorso)
 bool TDettaglio::scrivi(const QString& percorso, const std::function<bool(QIODevice&)>& contenuto)
 {
     const std::optional<QString> perche = salvaFile(percorso, contenuto);
-    if (!perche) return true;
+    if (!perche) {
+        annuncia(this, QStringLiteral("Salvato in «%1»").arg(QFileInfo(percorso).fileName()));
+        return true;
+    }
     QMessageBox::critical(this,
                           windowTitle(),
                           QStringLiteral("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "

@@ -2,7 +2,6 @@
 #include "dettaglio/tabellarisultati.h"
 
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,15 +66,6 @@ void TTabellaRisultati::resizeEvent(QResizeEvent* evento)
 {
     QTableView::resizeEvent(evento);
     if (evento->size().width() != evento->oldSize().width()) adatta();
-}
-
-void TTabellaRisultati::focusInEvent(QFocusEvent* evento)
-{
-    QTableView::focusInEvent(evento);
-    // Reached from the keyboard, the row the arrows start from shows selected: the style's mark on
-    // the current cell alone can hardly be seen in a dark palette.
-    if (evento->reason() != Qt::MouseFocusReason && currentIndex().isValid() && !selectionModel()->hasSelection())
-        selectionModel()->select(currentIndex(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void TTabellaRisultati::keyPressEvent(QKeyEvent* evento)

@@ -21,7 +21,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
-    void focusInEvent(QFocusEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "accessibile/rigacorrente.h"
 #include "accessibile/segnofuoco.h"
 #include "calcolo/errore.h"
 #include "documento/importazione/tabella.h"
@@ -61,6 +62,8 @@ TImporta::TImporta(std::string byte, morvela::Impostazioni impostazioni, Origine
     for (QLabel* didascalia : {ui->etichettaAnteprima, ui->etichettaScartate})
         didascalia->buddy()->setAccessibleName(QString(didascalia->text()).remove(QLatin1Char('&')).chopped(1));
     ui->anteprima->setModel(modello_);
+    rigaCorrenteVisibile(ui->anteprima);
+    rigaCorrenteVisibile(ui->scartate);
     modello_->usaTavolozza(palette());
     ui->anteprima->verticalHeader()->setDefaultSectionSize(ui->anteprima->fontMetrics().height() + 6);
     // Columns as wide as their first rows need: measuring every row of a long export would cost.

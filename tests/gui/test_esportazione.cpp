@@ -19,6 +19,7 @@
 #include "dettaglio/separatorecsv.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
+#include "tests/gui/annunci.h"
 #include "tests/gui/chiudimodale.h"
 #include "tests/gui/tipofile.h"
 
@@ -50,6 +51,8 @@ class TestEsportazione : public QObject {
             if (auto* dialogo = qobject_cast<QFileDialog*>(modale)) {
                 scegliTipo(*dialogo, tipo);
                 dialogo->selectFile(percorso);
+                // As some window managers give the window back: another control focused.
+                finestra->findChild<QWidget*>(QStringLiteral("BChiudi"))->setFocus();
             }
         });
         QTest::mouseClick(finestra->findChild<QPushButton*>(pulsante), Qt::LeftButton);
@@ -106,6 +109,16 @@ private Q_SLOTS:
         salva(qPrintable(pulsante), tipo, cartella.filePath(nome));
         QCOMPARE(fileIn(cartella), QStringList{salvato});
         QVERIFY(QFileInfo(cartella.filePath(salvato)).size() > 0);
+        // Said to a screen reader, and the keys go back to the button that asked.
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QStringLiteral("Salvato in «%1»").arg(salvato));
+        QTRY_COMPARE(QApplication::focusWidget(), finestra->findChild<QWidget*>(pulsante));
+    }
+
+    // Copying leaves nothing to see where the focus is: it is said.
+    void copiaSiAnnuncia()
+    {
+        finestra->BCopiaClick();
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QStringLiteral("Dettaglio copiato negli appunti"));
     }
 
     // The bare name means the file with the extension, so that file is the one the dialog asks
@@ -178,6 +191,7 @@ private Q_SLOTS:
             QVERIFY(!(pdf ? finestra->salvaPdf(percorso) : finestra->salvaCsv(percorso)));
         }
         QVERIFY(!QFile::exists(percorso) || QFileInfo(percorso).isDir());
+        QCOMPARE(ultimoAnnuncio(finestra.get()), QString());
         QCOMPARE(chiudi.testi(),
                  QStringList{QString::fromUtf8("Il file \"%1\" non è stato salvato: %2.\n\nIl dettaglio resta aperto: "
                                                "si può salvarlo altrove.")

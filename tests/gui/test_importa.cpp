@@ -208,6 +208,8 @@ private Q_SLOTS:
         auto* anteprima = controllo<QTableView>(&dialogo, "anteprima");
         anteprima->setFocus();
         QCOMPARE(QApplication::focusWidget(), anteprima);
+        // Reached by a key, the row the arrows start from shows.
+        QVERIFY(anteprima->selectionModel()->isRowSelected(0));
         for (const Qt::KeyboardModifier verso : {Qt::NoModifier, Qt::ShiftModifier}) {
             QStringList visti;
             do {
