@@ -6,9 +6,12 @@ risultato" with no result, the value after Calcola, the rate's name as descripti
 After Calcola it opens the breakdown with Ctrl+D, typed with xdotool (skipped without it), and
 checks that its figures are read as their values described by their captions, the warnings as
 their text, the results as a table of a row per result and four columns whose "Valore (%)" cells
-read as the main window's labels, and that Pulisci closes it.
+read as the main window's labels, and that Pulisci closes it. Last it opens an export with
+Ctrl+I and checks that the import dialog's preview and refused rows are named by their captions
+and that a refused row of the preview says so in words.
 Run by scripts/accessibilita.sh inside a D-Bus session with the accessibility bus. Exit status:
 0 when every check holds, 1 when one fails, 77 when there is no accessibility bus to ask."""
+import os
 import shutil
 import subprocess
 import sys
@@ -89,8 +92,13 @@ def premi(app, pulsante):
 
 def dettaglio(app):
     """The breakdown window while it shows, else None."""
+    return finestra_di(app, "Dettaglio del calcolo")
+
+
+def finestra_di(app, titolo):
+    """The program's window or dialog with this title while it shows, else None."""
     for finestra in app:
-        if finestra is not None and finestra.name == "Dettaglio del calcolo" and \
+        if finestra is not None and finestra.name == titolo and \
                 finestra.getState().contains(pyatspi.STATE_SHOWING):
             return finestra
     return None
@@ -138,6 +146,51 @@ def controlla_risultati(finestra, etichette):
         controlla(f"breakdown's {rata} value read as", (cella.name, cella.description), (etichetta, VALORE))
 
 
+# An export with a title line before its table, a header and a row whose date does not exist
+# (line 8, 31/02/2024).
+ESTRATTO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "importazione", "file",
+                        "banca-windows1252.csv")
+
+
+def controlla_importa(app):
+    """The import dialog opened by Ctrl+I on an export: its preview and refused rows named by their
+    captions, the preview a table whose refused row says so in words."""
+    subprocess.run([xdotool, "search", "--name", "^Morvela$", "windowfocus", "--sync", "key", "ctrl+i"],
+                   check=False, timeout=10)
+    # The file dialog has the import's title too; the import dialog is the one with the preview.
+    if attendi(lambda: finestra_di(app, "Importa movimenti"), 5) is None:
+        controlla("Ctrl+I opens a file dialog", None, "a dialog")
+        return
+    # The file dialog's name field has the focus: the path typed there and Enter open the export.
+    subprocess.run([xdotool, "type", "--delay", "20", os.path.realpath(ESTRATTO)], check=False, timeout=30)
+    subprocess.run([xdotool, "key", "Return"], check=False, timeout=10)
+
+    def con_anteprima():
+        dialogo = finestra_di(app, "Importa movimenti")
+        return dialogo if dialogo is not None and any(n.name == "Anteprima del file" for n in nodi(dialogo)) else None
+
+    dialogo = attendi(con_anteprima, 10)
+    controlla("the export opens the import dialog", dialogo is not None, True)
+    if dialogo is None:
+        return
+    try:
+        anteprima = per_nome(dialogo, "Anteprima del file", pyatspi.ROLE_TABLE)
+        celle = anteprima.queryTable()
+        controlla("import preview: a refused row read as", celle.getAccessibleAt(7, 0).description[:15],
+                  "Riga scartata: ")
+        controlla("import preview: a row read in is plain", celle.getAccessibleAt(5, 0).description, "")
+    except (LookupError, NotImplementedError) as errore:
+        controlla("import preview is a named table", str(errore), None)
+    try:
+        per_nome(dialogo, "Righe scartate", pyatspi.ROLE_LIST)
+        controlla("import dialog's refused rows named", True, True)
+    except LookupError as errore:
+        controlla("import dialog's refused rows named", str(errore), None)
+    premi(dialogo, "Annulla")
+    controlla("Annulla closes the import dialog", attendi(lambda: finestra_di(app, "Importa movimenti") is None, 5),
+              True)
+
+
 try:
     app = attendi(applicazione)
 except Exception as errore:  # the registry itself cannot be reached
@@ -173,4 +226,5 @@ premi(app, "Pulisci")
 verifica("after Pulisci", app, NESSUNO)
 if xdotool is not None:
     controlla("Pulisci closes the breakdown", attendi(lambda: dettaglio(app) is None, 5), True)
+    controlla_importa(app)
 sys.exit(1 if errori else 0)
