@@ -2,7 +2,8 @@
 """Morvela's main window as a screen reader meets it, over AT-SPI. Prints the tree (role | name |
 description), then fills in an investment, runs "Calcola" and "Pulisci" through their
 accessibility actions and checks what the three result labels are read as at each step: "nessun
-risultato" with no result, the value after Calcola, the rate's name as description throughout.
+risultato" with no result, the value after Calcola, the rate's name as description throughout,
+and the alert that says the results.
 After Calcola it opens the breakdown with Ctrl+D, typed with xdotool (skipped without it), and
 checks that its figures are read as their values described by their captions, the warnings as
 their text, the results as a table of a row per result and four columns whose "Valore (%)" cells
@@ -155,15 +156,23 @@ ESTRATTO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests
 def controlla_importa(app):
     """The import dialog opened by Ctrl+I on an export: its preview and refused rows named by their
     captions, the preview a table whose refused row says so in words."""
+    # The file dialog has the import's title too; the import dialog is the one with the preview.
     subprocess.run([xdotool, "search", "--name", "^Morvela$", "windowfocus", "--sync", "key", "ctrl+i"],
                    check=False, timeout=10)
-    # The file dialog has the import's title too; the import dialog is the one with the preview.
-    if attendi(lambda: finestra_di(app, "Importa movimenti"), 5) is None:
+    if attendi(lambda: finestra_di(app, "Importa movimenti"), 15) is None:
         controlla("Ctrl+I opens a file dialog", None, "a dialog")
         return
-    # The file dialog's name field has the focus: the path typed there and Enter open the export.
-    subprocess.run([xdotool, "type", "--delay", "20", os.path.realpath(ESTRATTO)], check=False, timeout=30)
-    subprocess.run([xdotool, "key", "Return"], check=False, timeout=10)
+    # The path goes into the file dialog's name field as a screen reader user's tools put it, whole
+    # (typed keys race the field's completion), and its "Apri" opens the export.
+    scelta = finestra_di(app, "Importa movimenti")
+    campo = next((n for n in nodi(scelta) if n.getRole() == pyatspi.ROLE_TEXT and
+                  n.getState().contains(pyatspi.STATE_EDITABLE) and n.getState().contains(pyatspi.STATE_SHOWING)),
+                 None)
+    if campo is None:
+        controlla("the file dialog has a name field", None, "a field")
+        return
+    campo.queryEditableText().setTextContents(os.path.realpath(ESTRATTO))
+    premi(scelta, "Apri")
 
     def con_anteprima():
         dialogo = finestra_di(app, "Importa movimenti")
@@ -207,6 +216,11 @@ for nome, testo in (("Versamento iniziale", "100"), ("Data versamento iniziale",
     per_nome(app, nome, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(testo)
 premi(app, "Calcola")
 verifica("after Calcola", app, ["10", "10", "10"])
+# The results are also said without moving the focus, by an alert that comes into sight.
+avviso = attendi(lambda: next((n for n in nodi(app) if n.getRole() == pyatspi.ROLE_ALERT and
+                              n.getState().contains(pyatspi.STATE_SHOWING)), None), 5)
+controlla("Calcola announced as", avviso.name if avviso is not None else None,
+          "Periodo: 10, Semplice: 10, Composto: 10")
 
 xdotool = shutil.which("xdotool")
 if xdotool is None:
