@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,13 +46,49 @@ TImporto importoPer(Esteso importoScalato, float fattore)
     return TImporto{aIntero64(prodotto(importoScalato, fattore))};
 }
 
+// The movement lists as Calcola reads them: each text read as the walk reaches it, up to the
+// first empty amount line, a refusal naming its line.
+class MovimentiScritti {
+public:
+    MovimentiScritti(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente)
+        : campi_(campi), impostazioni_(impostazioni), annoCorrente_(annoCorrente)
+    {
+    }
+    bool finiti(std::size_t i) const { return riga(campi_.Mmovimento, i).empty(); }
+    std::size_t righe() const { return campi_.Mmovimento.size(); }
+    TImporto importo(std::size_t i) const
+    {
+        return leggiImporto(campi_.Mmovimento[i], impostazioni_, CampoErrato{Campo::Mmovimento, i});
+    }
+    TDataGiorno data(std::size_t i) const
+    {
+        return leggiData(riga(campi_.Mdata, i), impostazioni_, annoCorrente_, CampoErrato{Campo::Mdata, i});
+    }
+
+private:
+    const Campi& campi_;
+    const Impostazioni& impostazioni_;
+    int annoCorrente_;
+};
+
+// Movements a caller has read already.
+class MovimentiDati {
+public:
+    explicit MovimentiDati(std::span<const MovimentoLetto> movimenti) : movimenti_(movimenti) {}
+    bool finiti(std::size_t i) const { return i >= movimenti_.size(); }
+    std::size_t righe() const { return movimenti_.size(); }
+    TImporto importo(std::size_t i) const { return movimenti_[i].importo; }
+    TDataGiorno data(std::size_t i) const { return movimenti_[i].data; }
+
+private:
+    std::span<const MovimentoLetto> movimenti_;
+};
+
 // One run of Calcola: what its steps hand each other, in the order it runs them. Whatever a step
 // needs only for itself stays local to it.
 struct Corsa {
-    Corsa(const Principali& principali, const Impostazioni& scelte, int anno, Tratti annota);
+    Corsa(const Principali& principali, Tratti annota);
 
-    const Impostazioni& impostazioni;
-    int annoCorrente;
     // The stretches are noted only when asked for; the results never depend on them.
     Tratti annotaTratti;
     std::vector<Tratto> tratti;
@@ -71,17 +108,15 @@ struct Corsa {
     TValore risultatosemplice;
     TValore risultatocomposto;
 
-    void movimenti(const Campi& campi);
+    template <typename Movimenti>
+    void movimenti(const Movimenti& lista);
     void interesseperiodosemplice();
-    void interessesemplice(const Campi& campi);
+    template <typename Movimenti>
+    void interessesemplice(const Movimenti& lista);
     void interessesemplicesemplice();
     void interessesemplicemovimenti();
     void interessecompostosemplice();
 
-    TDataGiorno data(std::string_view testo, CampoErrato campo) const
-    {
-        return leggiData(testo, impostazioni, annoCorrente, campo);
-    }
     void annotaTratto(std::optional<std::size_t> riga,
                       TImporto movimento,
                       TDataGiorno inizio,
@@ -93,10 +128,8 @@ struct Corsa {
                       TImporto capitaleMedio);
 };
 
-Corsa::Corsa(const Principali& principali, const Impostazioni& scelte, int anno, Tratti annota)
-    : impostazioni(scelte),
-      annoCorrente(anno),
-      annotaTratti(annota),
+Corsa::Corsa(const Principali& principali, Tratti annota)
+    : annotaTratti(annota),
       versamentoiniziale(principali.versamentoiniziale),
       montantefinale(principali.montantefinale),
       datainiziale(principali.datainiziale),
@@ -130,18 +163,17 @@ void Corsa::annotaTratto(std::optional<std::size_t> riga,
                       .capitaleMedio = capitaleMedio});
 }
 
-void Corsa::movimenti(const Campi& campi)
+template <typename Movimenti>
+void Corsa::movimenti(const Movimenti& lista)
 {
-    const auto& importi = campi.Mmovimento;
-    const auto& date = campi.Mdata;
-    if (riga(importi, 0).empty()) return;
+    if (lista.finiti(0)) return;
     // One stretch per movement and the first: a long list then never holds its stretches twice.
-    if (annotaTratti == Tratti::Annota) tratti.reserve(importi.size() + 1);
+    if (annotaTratti == Tratti::Annota) tratti.reserve(lista.righe() + 1);
 
     fatti = FattiMovimenti(datainiziale, datafinale);
 
     // The first stretch holds the initial deposit up to the first movement.
-    TDataGiorno dataMovimento = data(riga(date, 0), CampoErrato{Campo::Mdata, 0});
+    TDataGiorno dataMovimento = lista.data(0);
     TValore giornitratto = TValore(dataMovimento) - TValore(datainiziale);
     TValore sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
     TValore sommanumeri = TValore(versamentoiniziale) * giornitratto;
@@ -159,14 +191,13 @@ void Corsa::movimenti(const Campi& campi)
     // holds the capital paid in so far. The movements are taken in line order, up to the first
     // empty amount line; each date is parsed once, as the end of one stretch and the start of
     // the next.
-    for (std::size_t i = 0; !riga(importi, i).empty(); ++i) {
-        const TValore valoremovimento =
-            TValore(leggiImporto(importi[i], impostazioni, CampoErrato{Campo::Mmovimento, i}));
+    for (std::size_t i = 0; !lista.finiti(i); ++i) {
+        const TValore valoremovimento = TValore(lista.importo(i));
         capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
         const TDataGiorno datacorrente = dataMovimento;
         fatti.movimento(i, datacorrente);
-        const bool ultimo = riga(importi, i + 1).empty();
-        if (!ultimo) dataMovimento = data(riga(date, i + 1), CampoErrato{Campo::Mdata, i + 1});
+        const bool ultimo = lista.finiti(i + 1);
+        if (!ultimo) dataMovimento = lista.data(i + 1);
         giornitratto = TValore(ultimo ? datafinale : dataMovimento) - TValore(datacorrente);
         const TValore numeritratto = TValore(capitaleversato) * giornitratto;
         const TValore quotatratto = numeritratto / giorni;
@@ -193,9 +224,10 @@ void Corsa::interesseperiodosemplice()
     risultatoperiodo = appoggio * cento;
 }
 
-void Corsa::interessesemplice(const Campi& campi)
+template <typename Movimenti>
+void Corsa::interessesemplice(const Movimenti& lista)
 {
-    if (riga(campi.Mmovimento, 0).empty())
+    if (lista.finiti(0))
         interessesemplicesemplice();
     else
         interessesemplicemovimenti();
@@ -288,13 +320,16 @@ Principali leggiPrincipali(const Campi& campi, const Impostazioni& impostazioni,
     return p;
 }
 
-Risultato calcola(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente, Tratti tratti)
+namespace {
+
+// The steps of Calcola, in the order it runs them, once the clock is read and the flags cleared.
+template <typename Movimenti>
+Risultato esegui(const Principali& principali, const Movimenti& lista, const Impostazioni& impostazioni, Tratti tratti)
 {
-    azzeraEccezioni();
-    Corsa c(leggiPrincipali(campi, impostazioni, annoCorrente), impostazioni, annoCorrente, tratti);
-    c.movimenti(campi);
+    Corsa c(principali, tratti);
+    c.movimenti(lista);
     c.interesseperiodosemplice();
-    c.interessesemplice(campi);
+    c.interessesemplice(lista);
     c.interessecompostosemplice();
 
     // The period return only means something for periods shorter than a year and a day.
@@ -319,6 +354,24 @@ Risultato calcola(const Campi& campi, const Impostazioni& impostazioni, int anno
                 .periodoMostrato = minore(c.giorni, TValore(std::to_string(giorniPeriodoNonMostrato)))};
     r.periodo = r.periodoMostrato ? r.rendimentoCumulato : "0";
     return r;
+}
+
+}  // namespace
+
+Risultato calcola(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente, Tratti tratti)
+{
+    azzeraEccezioni();
+    const Principali principali = leggiPrincipali(campi, impostazioni, annoCorrente);
+    return esegui(principali, MovimentiScritti(campi, impostazioni, annoCorrente), impostazioni, tratti);
+}
+
+Risultato calcola(const Principali& principali,
+                  std::span<const MovimentoLetto> movimenti,
+                  const Impostazioni& impostazioni,
+                  Tratti tratti)
+{
+    azzeraEccezioni();
+    return esegui(principali, MovimentiDati(movimenti), impostazioni, tratti);
 }
 
 Calcolo::Calcolo(Impostazioni scelte, std::function<int()> anno)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "calcolo/campi.h"
@@ -43,6 +44,19 @@ Principali leggiPrincipali(const Campi& campi, const Impostazioni& impostazioni,
 Risultato calcola(const Campi& campi,
                   const Impostazioni& impostazioni,
                   int annoCorrente,
+                  Tratti tratti = Tratti::Ignora);
+
+// A movement read already, for a caller that needs the lists read before it calculates.
+struct MovimentoLetto {
+    TImporto importo;
+    TDataGiorno data;
+};
+
+// The same calculation on fields read already: the movements in their order, as from lists
+// without an empty amount line. The texts' own checks (an empty or "0" amount) are the reader's.
+Risultato calcola(const Principali& principali,
+                  std::span<const MovimentoLetto> movimenti,
+                  const Impostazioni& impostazioni,
                   Tratti tratti = Tratti::Ignora);
 
 class Calcolo {
