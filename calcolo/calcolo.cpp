@@ -92,6 +92,7 @@ struct Corsa {
     // The stretches are noted only when asked for; the results never depend on them.
     Tratti annotaTratti;
     std::vector<Tratto> tratti;
+    std::vector<Flusso> flussi;
     FattiMovimenti fatti;
 
     TImporto versamentoiniziale;
@@ -117,6 +118,11 @@ struct Corsa {
     void interessesemplicemovimenti();
     void interessecompostosemplice();
 
+    // Money in is negative, as the investor sees it.
+    void annotaFlusso(TDataGiorno data, TImporto versato)
+    {
+        if (annotaTratti == Tratti::Flussi) flussi.push_back({data.giorni - datainiziale.giorni, -versato.esteso()});
+    }
     void annotaTratto(std::optional<std::size_t> riga,
                       TImporto movimento,
                       TDataGiorno inizio,
@@ -151,7 +157,7 @@ void Corsa::annotaTratto(std::optional<std::size_t> riga,
                          const TValore& quota,
                          TImporto capitaleMedio)
 {
-    if (annotaTratti == Tratti::Ignora) return;
+    if (annotaTratti != Tratti::Annota) return;
     tratti.push_back({.riga = riga,
                       .movimento = movimento,
                       .inizio = inizio,
@@ -169,6 +175,7 @@ void Corsa::movimenti(const Movimenti& lista)
     if (lista.finiti(0)) return;
     // One stretch per movement and the first: a long list then never holds its stretches twice.
     if (annotaTratti == Tratti::Annota) tratti.reserve(lista.righe() + 1);
+    if (annotaTratti == Tratti::Flussi) flussi.reserve(lista.righe() + 2);
 
     fatti = FattiMovimenti(datainiziale, datafinale);
 
@@ -192,9 +199,11 @@ void Corsa::movimenti(const Movimenti& lista)
     // empty amount line; each date is parsed once, as the end of one stretch and the start of
     // the next.
     for (std::size_t i = 0; !lista.finiti(i); ++i) {
-        const TValore valoremovimento = TValore(lista.importo(i));
+        const TImporto importo = lista.importo(i);
+        const TValore valoremovimento = TValore(importo);
         capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
         const TDataGiorno datacorrente = dataMovimento;
+        annotaFlusso(datacorrente, importo);
         fatti.movimento(i, datacorrente);
         const bool ultimo = lista.finiti(i + 1);
         if (!ultimo) dataMovimento = lista.data(i + 1);
@@ -327,6 +336,7 @@ template <typename Movimenti>
 Risultato esegui(const Principali& principali, const Movimenti& lista, const Impostazioni& impostazioni, Tratti tratti)
 {
     Corsa c(principali, tratti);
+    c.annotaFlusso(c.datainiziale, c.versamentoiniziale);
     c.movimenti(lista);
     c.interesseperiodosemplice();
     c.interessesemplice(lista);
@@ -340,6 +350,7 @@ Risultato esegui(const Principali& principali, const Movimenti& lista, const Imp
                 .datafinale = c.datafinale,
                 .giorni = c.giorni.aReale(),
                 .tratti = std::move(c.tratti),
+                .flussi = std::move(c.flussi),
                 .fatti = c.fatti,
                 .capitaleversato = c.capitaleversato,
                 .capitalemedio = c.capitalemedio,
@@ -353,6 +364,8 @@ Risultato esegui(const Principali& principali, const Movimenti& lista, const Imp
                 .rendimentoCumulato = valoreATesto(c.risultatoperiodo, impostazioni),
                 .periodoMostrato = minore(c.giorni, TValore(std::to_string(giorniPeriodoNonMostrato)))};
     r.periodo = r.periodoMostrato ? r.rendimentoCumulato : "0";
+    // The final value comes out after the period's days, as the breakdown counts them.
+    if (tratti == Tratti::Flussi) r.flussi.push_back({r.giorni, r.montantefinale.esteso()});
     return r;
 }
 
