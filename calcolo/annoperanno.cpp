@@ -41,7 +41,7 @@ struct Tappa {
 
 [[noreturn]] void rifiuta(const ValutazioneLetta& v, const std::string& motivo)
 {
-    throw Errore("Valutazione alla riga " + std::to_string(v.riga) + ": " + motivo);
+    throw ErroreValutazione(v.riga, motivo);
 }
 
 // Each valuation strictly inside the period, after the one before, and of a value not below zero.

@@ -11,6 +11,7 @@
 
 #include "calcolo/campi.h"
 #include "calcolo/datagiorno.h"
+#include "calcolo/errore.h"
 #include "calcolo/importo.h"
 #include "calcolo/impostazioni.h"
 #include "calcolo/tassorendimento.h"
@@ -22,6 +23,23 @@ struct ValutazioneLetta {
     std::string data;
     std::string valore;
     std::size_t riga = 0;
+};
+
+// A valuation refused: the message names its row ("Valutazione alla riga 3: …"); the row and the
+// reason alone are there for a reader that names rows its own way.
+class ErroreValutazione : public Errore {
+public:
+    ErroreValutazione(std::size_t riga, const std::string& motivo)
+        : Errore("Valutazione alla riga " + std::to_string(riga) + ": " + motivo), riga_(riga), motivo_(motivo)
+    {
+    }
+
+    std::size_t riga() const { return riga_; }
+    const std::string& motivo() const { return motivo_; }
+
+private:
+    std::size_t riga_;
+    std::string motivo_;
 };
 
 // A figure in percent, or why it cannot be given.
@@ -55,7 +73,7 @@ struct AnnoPerAnno {
 };
 
 // The statement for the main fields and movement lists of `campi` and the valuations, in their
-// order. Throws what Calcola throws on the fields, or an Errore naming a valuation's row.
+// order. Throws what Calcola throws on the fields, or an ErroreValutazione.
 // A movement belongs to the first stretch ending on or after its date (the last takes those
 // after the last valuation), and keeps its place in the lists.
 AnnoPerAnno annoPerAnno(const Campi& campi,

@@ -107,8 +107,8 @@ std::vector<ValutazioneLetta> valutazioniDelDocumento(const Sorgente& sorgente, 
     return valutazioni;
 }
 
-// --anni: one input's statement year by year, or why it has none. A valuation refused names its
-// line in the message; a field's text is placed on the file's line it came from.
+// --anni: one input's statement year by year, or why it has none. A refused valuation or field's
+// text is placed on the line it came from, in the valuations' file or the input.
 std::variant<AnnoPerAnno, ErroreFile> anniDelFile(const std::string& nome,
                                                   const std::optional<std::string>& fileValutazioni,
                                                   const Impostazioni& impostazioni)
@@ -128,10 +128,11 @@ std::variant<AnnoPerAnno, ErroreFile> anniDelFile(const std::string& nome,
         scriviErrore(prefisso(nome, avviso.riga) + "avvertenza: " + avviso.testo);
     try {
         return annoPerAnno(sorgente.campi, valutazioni, impostazioni, annoDellOrologio());
+    } catch (const ErroreValutazione& errore) {
+        return ErroreFile{origine, errore.riga(), testoErrore("valutazione: " + errore.motivo())};
     } catch (const Errore& errore) {
-        if (!errore.campo()) return ErroreFile{origine, std::nullopt, testoErrore(errore.messaggio())};
-        return ErroreFile{
-            nome, sorgente.righe.rigaDi(*errore.campo()), testoErrore(citazioneAccorciata(errore.messaggio()))};
+        const auto riga = errore.campo() ? sorgente.righe.rigaDi(*errore.campo()) : std::nullopt;
+        return ErroreFile{nome, riga, testoErrore(citazioneAccorciata(errore.messaggio()))};
     }
 }
 
