@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcolo/annoperanno.h"
 #include "calcolo/calcolo.h"
 #include "calcolo/dettaglio.h"
 #include "calcolo/testidettaglio.h"
@@ -78,6 +79,34 @@ void BM_TassoRendimento(benchmark::State& state)
 }
 
 BENCHMARK(BM_TassoRendimento)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+// The statement year by year: the movements spread evenly over 51 years, cut by a valuation on
+// each 1 January between; every stretch is a Calcola of its own.
+void BM_AnnoPerAnno(benchmark::State& state)
+{
+    const auto quanti = static_cast<int>(state.range(0));
+    const morvela::Impostazioni imp = impostazioniItaliane();
+    morvela::Campi campi;
+    campi.Einiziale = "10000";
+    campi.Edatai = "01/01/1975";
+    campi.Efinale = "27000";
+    campi.Edataf = "01/01/2026";
+    const double inizio = morvela::parseData(campi.Edatai, imp, 2026).giorni;
+    const double giorni = morvela::parseData(campi.Edataf, imp, 2026).giorni - inizio;
+    for (int i = 0; i < quanti; ++i) {
+        campi.Mmovimento.push_back(i % 2 == 0 ? "25,5" : "-25,5");
+        campi.Mdata.push_back(morvela::dataATesto(morvela::TDataGiorno{inizio + giorni * i / quanti}, imp));
+    }
+    std::vector<morvela::ValutazioneLetta> valutazioni;
+    for (int anno = 1976; anno <= 2025; ++anno)
+        valutazioni.push_back({"01/01/" + std::to_string(anno),
+                               std::to_string(10000 + 340 * (anno - 1975)),
+                               static_cast<std::size_t>(anno - 1975)});
+    for (auto _ : state) benchmark::DoNotOptimize(morvela::annoPerAnno(campi, valutazioni, imp, 2026));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_AnnoPerAnno)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 // The floor to compare Calcola with: the same texts read by a bare strtod and sscanf, with no
 // check, rounding or arithmetic. Calcola should stay within twice this time per movement.

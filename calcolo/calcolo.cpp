@@ -4,8 +4,14 @@
 #include "calcolo/calcolo.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "calcolo/anno.h"
+#include "calcolo/importo.h"
+#include "calcolo/valore.h"
 #include "calcolo/virgolamobile.h"
 #include "math387/potenzareale.h"
 
@@ -40,137 +46,144 @@ TImporto importoPer(Esteso importoScalato, float fattore)
     return TImporto{aIntero64(prodotto(importoScalato, fattore))};
 }
 
-}  // namespace
-
-Calcolo::Calcolo(Impostazioni scelte, std::function<int()> anno)
-    : impostazioni(std::move(scelte)), annoCorrente(std::move(anno)), annoDelComando_(this->annoCorrente())
-{
-}
-
-TImporto Calcolo::leggiImporto(std::string_view testo, std::optional<CampoErrato> campo) const
-{
-    try {
-        return parseImporto(testo, impostazioni);
-    } catch (Errore& errore) {
-        if (campo) errore.nelCampo(*campo);
-        throw;
+// The movement lists as Calcola reads them: each text read as the walk reaches it, up to the
+// first empty amount line, a refusal naming its line.
+class MovimentiScritti {
+public:
+    MovimentiScritti(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente)
+        : campi_(campi), impostazioni_(impostazioni), annoCorrente_(annoCorrente)
+    {
     }
-}
-
-TDataGiorno Calcolo::leggiData(std::string_view testo, std::optional<CampoErrato> campo) const
-{
-    try {
-        return parseData(testo, impostazioni, annoDelComando_);
-    } catch (Errore& errore) {
-        if (campo) errore.nelCampo(*campo);
-        throw;
+    bool finiti(std::size_t i) const { return riga(campi_.Mmovimento, i).empty(); }
+    std::size_t righe() const { return campi_.Mmovimento.size(); }
+    TImporto importo(std::size_t i) const
+    {
+        return leggiImporto(campi_.Mmovimento[i], impostazioni_, CampoErrato{Campo::Mmovimento, i});
     }
+    TDataGiorno data(std::size_t i) const
+    {
+        return leggiData(riga(campi_.Mdata, i), impostazioni_, annoCorrente_, CampoErrato{Campo::Mdata, i});
+    }
+
+private:
+    const Campi& campi_;
+    const Impostazioni& impostazioni_;
+    int annoCorrente_;
+};
+
+// Movements a caller has read already.
+class MovimentiDati {
+public:
+    explicit MovimentiDati(std::span<const MovimentoLetto> movimenti) : movimenti_(movimenti) {}
+    bool finiti(std::size_t i) const { return i >= movimenti_.size(); }
+    std::size_t righe() const { return movimenti_.size(); }
+    TImporto importo(std::size_t i) const { return movimenti_[i].importo; }
+    TDataGiorno data(std::size_t i) const { return movimenti_[i].data; }
+
+private:
+    std::span<const MovimentoLetto> movimenti_;
+};
+
+// One run of Calcola: what its steps hand each other, in the order it runs them. Whatever a step
+// needs only for itself stays local to it.
+struct Corsa {
+    Corsa(const Principali& principali, Tratti annota);
+
+    // The stretches are noted only when asked for; the results never depend on them.
+    Tratti annotaTratti;
+    std::vector<Tratto> tratti;
+    std::vector<Flusso> flussi;
+    FattiMovimenti fatti;
+
+    TImporto versamentoiniziale;
+    TImporto montantefinale;
+    TDataGiorno datainiziale;
+    TDataGiorno datafinale;
+    TValore giorni;
+
+    TImporto capitaleversato;
+    TImporto capitalemedio;
+    TImporto basesemplice;
+
+    TValore risultatoperiodo;
+    TValore risultatosemplice;
+    TValore risultatocomposto;
+
+    template <typename Movimenti>
+    void movimenti(const Movimenti& lista);
+    void interesseperiodosemplice();
+    template <typename Movimenti>
+    void interessesemplice(const Movimenti& lista);
+    void interessesemplicesemplice();
+    void interessesemplicemovimenti();
+    void interessecompostosemplice();
+
+    // Money in is negative, as the investor sees it.
+    void annotaFlusso(TDataGiorno data, TImporto versato)
+    {
+        if (annotaTratti == Tratti::Flussi) flussi.push_back({data.giorni - datainiziale.giorni, -versato.esteso()});
+    }
+    void annotaTratto(std::optional<std::size_t> riga,
+                      TImporto movimento,
+                      TDataGiorno inizio,
+                      TDataGiorno fine,
+                      const TValore& giorniTratto,
+                      TImporto capitale,
+                      const TValore& numeri,
+                      const TValore& quota,
+                      TImporto capitaleMedio);
+};
+
+Corsa::Corsa(const Principali& principali, Tratti annota)
+    : annotaTratti(annota),
+      versamentoiniziale(principali.versamentoiniziale),
+      montantefinale(principali.montantefinale),
+      datainiziale(principali.datainiziale),
+      datafinale(principali.datafinale),
+      giorni(TValore(datafinale) - TValore(datainiziale)),
+      capitaleversato(versamentoiniziale),
+      capitalemedio(versamentoiniziale),
+      basesemplice(versamentoiniziale)
+{
 }
 
-void Calcolo::iniziaComando()
+void Corsa::annotaTratto(std::optional<std::size_t> riga,
+                         TImporto movimento,
+                         TDataGiorno inizio,
+                         TDataGiorno fine,
+                         const TValore& giorniTratto,
+                         TImporto capitale,
+                         const TValore& numeri,
+                         const TValore& quota,
+                         TImporto capitaleMedio)
 {
-    annoDelComando_ = annoCorrente();
-    azzeraEccezioni();
+    if (annotaTratti != Tratti::Annota) return;
+    tratti.push_back({.riga = riga,
+                      .movimento = movimento,
+                      .inizio = inizio,
+                      .fine = fine,
+                      .giorni = giorniTratto.aReale(),
+                      .capitale = capitale,
+                      .numeri = numeri.aImporto(),
+                      .quota = quota.aImporto(),
+                      .capitaleMedio = capitaleMedio});
 }
 
-Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
+template <typename Movimenti>
+void Corsa::movimenti(const Movimenti& lista)
 {
-    iniziaComando();
-    annotaTratti_ = tratti;
-    tratti_.clear();
-    fatti_ = {};
-    richiediImporto(campi.Einiziale,
-                    "Inserire un importo nel campo Versamento iniziale",
-                    "Inserire un importo maggiore di zero",
-                    CampoErrato{Campo::Einiziale});
-    richiediImporto(campi.Efinale,
-                    "Inserire un importo nel campo Montante finale",
-                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0",
-                    CampoErrato{Campo::Efinale});
-    if (campi.Edatai == dataVuota)
-        throw Errore("Inserire una data valida per il versamento iniziale", CampoErrato{Campo::Edatai});
-    if (campi.Edataf == dataVuota)
-        throw Errore("Inserire una data valida per il versamento finale", CampoErrato{Campo::Edataf});
-
-    versamentoiniziale = leggiImporto(campi.Einiziale, CampoErrato{Campo::Einiziale});
-    basesemplice = versamentoiniziale;
-    capitalemedio = versamentoiniziale;
-    montantefinale = leggiImporto(campi.Efinale, CampoErrato{Campo::Efinale});
-    datainiziale = leggiData(campi.Edatai, CampoErrato{Campo::Edatai});
-    datafinale = leggiData(campi.Edataf, CampoErrato{Campo::Edataf});
-    giorni = TValore(datafinale) - TValore(datainiziale);
-    capitaleversato = versamentoiniziale;
-
-    movimenti(campi);
-    interesseperiodosemplice();
-    interessesemplice(campi);
-    interessecompostosemplice();
-
-    // The period return only means something for periods shorter than a year and a day.
-    // Compared with the text "366" as the formula has it: a whole number, so no locale matters.
-    Risultato r{.versamentoiniziale = versamentoiniziale,
-                .datainiziale = datainiziale,
-                .montantefinale = montantefinale,
-                .datafinale = datafinale,
-                .giorni = giorni.aReale(),
-                .tratti = std::move(tratti_),
-                .fatti = fatti_,
-                .capitaleversato = capitaleversato,
-                .capitalemedio = capitalemedio,
-                .basesemplice = basesemplice,
-                .risultatoperiodo = risultatoperiodo.aReale(),
-                .risultatosemplice = risultatosemplice.aReale(),
-                .risultatocomposto = risultatocomposto.aReale(),
-                .periodo = {},
-                .semplice = valoreATesto(risultatosemplice, impostazioni),
-                .composto = valoreATesto(risultatocomposto, impostazioni),
-                .rendimentoCumulato = valoreATesto(risultatoperiodo, impostazioni),
-                .periodoMostrato = minore(giorni, TValore(std::to_string(giorniPeriodoNonMostrato)))};
-    tratti_.clear();
-    r.periodo = r.periodoMostrato ? r.rendimentoCumulato : "0";
-    campi.Label5 = r.periodo;
-    campi.Label7 = r.semplice;
-    campi.Label8 = r.composto;
-    return r;
-}
-
-void Calcolo::annotaTratto(std::optional<std::size_t> riga,
-                           TImporto movimento,
-                           TDataGiorno inizio,
-                           TDataGiorno fine,
-                           const TValore& giorniTratto,
-                           TImporto capitale,
-                           const TValore& numeri,
-                           const TValore& quota,
-                           TImporto capitaleMedio)
-{
-    if (annotaTratti_ == Tratti::Ignora) return;
-    tratti_.push_back({.riga = riga,
-                       .movimento = movimento,
-                       .inizio = inizio,
-                       .fine = fine,
-                       .giorni = giorniTratto.aReale(),
-                       .capitale = capitale,
-                       .numeri = numeri.aImporto(),
-                       .quota = quota.aImporto(),
-                       .capitaleMedio = capitaleMedio});
-}
-
-void Calcolo::movimenti(const Campi& campi)
-{
-    const auto& importi = campi.Mmovimento;
-    const auto& date = campi.Mdata;
-    if (riga(importi, 0).empty()) return;
+    if (lista.finiti(0)) return;
     // One stretch per movement and the first: a long list then never holds its stretches twice.
-    if (annotaTratti_ == Tratti::Annota) tratti_.reserve(importi.size() + 1);
+    if (annotaTratti == Tratti::Annota) tratti.reserve(lista.righe() + 1);
+    if (annotaTratti == Tratti::Flussi) flussi.reserve(lista.righe() + 2);
 
-    fatti_ = FattiMovimenti(datainiziale, datafinale);
+    fatti = FattiMovimenti(datainiziale, datafinale);
 
     // The first stretch holds the initial deposit up to the first movement.
-    TDataGiorno dataMovimento = leggiData(riga(date, 0), CampoErrato{Campo::Mdata, 0});
-    giornitratto = TValore(dataMovimento) - TValore(datainiziale);
-    sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
-    sommanumeri = TValore(versamentoiniziale) * giornitratto;
+    TDataGiorno dataMovimento = lista.data(0);
+    TValore giornitratto = TValore(dataMovimento) - TValore(datainiziale);
+    TValore sommaquote = (TValore(versamentoiniziale) * giornitratto) / giorni;
+    TValore sommanumeri = TValore(versamentoiniziale) * giornitratto;
     annotaTratto(std::nullopt,
                  versamentoiniziale,
                  datainiziale,
@@ -185,16 +198,18 @@ void Calcolo::movimenti(const Campi& campi)
     // holds the capital paid in so far. The movements are taken in line order, up to the first
     // empty amount line; each date is parsed once, as the end of one stretch and the start of
     // the next.
-    for (std::size_t i = 0; !riga(importi, i).empty(); ++i) {
-        valoremovimento = TValore(leggiImporto(importi[i], CampoErrato{Campo::Mmovimento, i}));
+    for (std::size_t i = 0; !lista.finiti(i); ++i) {
+        const TImporto importo = lista.importo(i);
+        const TValore valoremovimento = TValore(importo);
         capitaleversato = (valoremovimento + TValore(capitaleversato)).aImporto();
-        datacorrente = dataMovimento;
-        fatti_.movimento(i, datacorrente);
-        const bool ultimo = riga(importi, i + 1).empty();
-        if (!ultimo) dataMovimento = leggiData(riga(date, i + 1), CampoErrato{Campo::Mdata, i + 1});
+        const TDataGiorno datacorrente = dataMovimento;
+        annotaFlusso(datacorrente, importo);
+        fatti.movimento(i, datacorrente);
+        const bool ultimo = lista.finiti(i + 1);
+        if (!ultimo) dataMovimento = lista.data(i + 1);
         giornitratto = TValore(ultimo ? datafinale : dataMovimento) - TValore(datacorrente);
-        numeritratto = TValore(capitaleversato) * giornitratto;
-        quotatratto = numeritratto / giorni;
+        const TValore numeritratto = TValore(capitaleversato) * giornitratto;
+        const TValore quotatratto = numeritratto / giorni;
         sommaquote = sommaquote + quotatratto;
         sommanumeri = sommanumeri + numeritratto;
         capitalemedio = sommaquote.aImporto();
@@ -211,24 +226,26 @@ void Calcolo::movimenti(const Campi& campi)
     }
 }
 
-void Calcolo::interesseperiodosemplice()
+void Corsa::interesseperiodosemplice()
 {
-    appoggio =
+    const TValore appoggio =
         aDouble(quoziente(differenza(montantefinale.esteso(), capitaleversato.esteso()), capitalemedio.esteso()));
     risultatoperiodo = appoggio * cento;
 }
 
-void Calcolo::interessesemplice(const Campi& campi)
+template <typename Movimenti>
+void Corsa::interessesemplice(const Movimenti& lista)
 {
-    if (riga(campi.Mmovimento, 0).empty())
+    if (lista.finiti(0))
         interessesemplicesemplice();
     else
         interessesemplicemovimenti();
 }
 
-void Calcolo::interessesemplicesemplice()
+void Corsa::interessesemplicesemplice()
 {
-    appoggio = importoPer(differenza(montantefinale.esteso(), versamentoiniziale.esteso()), giorniAnnoPerCento);
+    const TValore appoggio =
+        importoPer(differenza(montantefinale.esteso(), versamentoiniziale.esteso()), giorniAnnoPerCento);
     const TValore numeri = TValore(basesemplice) * giorni;
     // Without movements the whole period is one stretch holding the initial deposit.
     annotaTratto(std::nullopt,
@@ -243,36 +260,158 @@ void Calcolo::interessesemplicesemplice()
     risultatosemplice = appoggio / numeri;
 }
 
-void Calcolo::interessesemplicemovimenti()
+void Corsa::interessesemplicemovimenti()
 {
     // The factor 1000 of the capital-days is split: 36.5 here, ÷ 1000 in basesemplice.
-    appoggio = importoPer(differenza(montantefinale.esteso(), capitaleversato.esteso()), giorniAnnoPerCentoMillesimi);
+    const TValore appoggio =
+        importoPer(differenza(montantefinale.esteso(), capitaleversato.esteso()), giorniAnnoPerCentoMillesimi);
     risultatosemplice = appoggio / TValore(basesemplice);
 }
 
-void Calcolo::interessecompostosemplice()
+void Corsa::interessecompostosemplice()
 {
     // The growth factor of the average capital, raised to the number of periods in a year.
     const Esteso guadagno = differenza(montantefinale.esteso(), capitaleversato.esteso());
-    appoggio = aDouble(quoziente(somma(guadagno, capitalemedio.esteso()), capitalemedio.esteso()));
-    anni = giorni / trecentosessantacinque;
-    esponente = uno / anni;
+    const TValore appoggio = aDouble(quoziente(somma(guadagno, capitalemedio.esteso()), capitalemedio.esteso()));
+    const TValore anni = giorni / trecentosessantacinque;
+    const TValore esponente = uno / anni;
     const Esteso risultato = PotenzaReale(appoggio.aReale(), esponente.aReale());
     verificaEccezioni();
-    potenza = aDouble(risultato);
+    const TValore potenza = aDouble(risultato);
     risultatocomposto = (potenza * cento) - cento;
+}
+
+}  // namespace
+
+TImporto leggiImporto(std::string_view testo, const Impostazioni& impostazioni, std::optional<CampoErrato> campo)
+{
+    try {
+        return parseImporto(testo, impostazioni);
+    } catch (Errore& errore) {
+        if (campo) errore.nelCampo(*campo);
+        throw;
+    }
+}
+
+TDataGiorno leggiData(std::string_view testo,
+                      const Impostazioni& impostazioni,
+                      int annoCorrente,
+                      std::optional<CampoErrato> campo)
+{
+    try {
+        return parseData(testo, impostazioni, annoCorrente);
+    } catch (Errore& errore) {
+        if (campo) errore.nelCampo(*campo);
+        throw;
+    }
+}
+
+Principali leggiPrincipali(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente)
+{
+    richiediImporto(campi.Einiziale,
+                    "Inserire un importo nel campo Versamento iniziale",
+                    "Inserire un importo maggiore di zero",
+                    CampoErrato{Campo::Einiziale});
+    richiediImporto(campi.Efinale,
+                    "Inserire un importo nel campo Montante finale",
+                    "L'importo indicato nel Montante finale è errato, inserire un importo maggiore di 0",
+                    CampoErrato{Campo::Efinale});
+    if (campi.Edatai == dataVuota)
+        throw Errore("Inserire una data valida per il versamento iniziale", CampoErrato{Campo::Edatai});
+    if (campi.Edataf == dataVuota)
+        throw Errore("Inserire una data valida per il versamento finale", CampoErrato{Campo::Edataf});
+    // In Calcola's order: each text is refused before the next is read.
+    Principali p;
+    p.versamentoiniziale = leggiImporto(campi.Einiziale, impostazioni, CampoErrato{Campo::Einiziale});
+    p.montantefinale = leggiImporto(campi.Efinale, impostazioni, CampoErrato{Campo::Efinale});
+    p.datainiziale = leggiData(campi.Edatai, impostazioni, annoCorrente, CampoErrato{Campo::Edatai});
+    p.datafinale = leggiData(campi.Edataf, impostazioni, annoCorrente, CampoErrato{Campo::Edataf});
+    return p;
+}
+
+namespace {
+
+// The steps of Calcola, in the order it runs them, once the clock is read and the flags cleared.
+template <typename Movimenti>
+Risultato esegui(const Principali& principali, const Movimenti& lista, const Impostazioni& impostazioni, Tratti tratti)
+{
+    Corsa c(principali, tratti);
+    c.annotaFlusso(c.datainiziale, c.versamentoiniziale);
+    c.movimenti(lista);
+    c.interesseperiodosemplice();
+    c.interessesemplice(lista);
+    c.interessecompostosemplice();
+
+    // The period return only means something for periods shorter than a year and a day.
+    // Compared with the text "366" as the formula has it: a whole number, so no locale matters.
+    Risultato r{.versamentoiniziale = c.versamentoiniziale,
+                .datainiziale = c.datainiziale,
+                .montantefinale = c.montantefinale,
+                .datafinale = c.datafinale,
+                .giorni = c.giorni.aReale(),
+                .tratti = std::move(c.tratti),
+                .flussi = std::move(c.flussi),
+                .fatti = c.fatti,
+                .capitaleversato = c.capitaleversato,
+                .capitalemedio = c.capitalemedio,
+                .basesemplice = c.basesemplice,
+                .risultatoperiodo = c.risultatoperiodo.aReale(),
+                .risultatosemplice = c.risultatosemplice.aReale(),
+                .risultatocomposto = c.risultatocomposto.aReale(),
+                .periodo = {},
+                .semplice = valoreATesto(c.risultatosemplice, impostazioni),
+                .composto = valoreATesto(c.risultatocomposto, impostazioni),
+                .rendimentoCumulato = valoreATesto(c.risultatoperiodo, impostazioni),
+                .periodoMostrato = minore(c.giorni, TValore(std::to_string(giorniPeriodoNonMostrato)))};
+    r.periodo = r.periodoMostrato ? r.rendimentoCumulato : "0";
+    // The final value comes out after the period's days, as the breakdown counts them.
+    if (tratti == Tratti::Flussi) r.flussi.push_back({r.giorni, r.montantefinale.esteso()});
+    return r;
+}
+
+}  // namespace
+
+Risultato calcola(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente, Tratti tratti)
+{
+    azzeraEccezioni();
+    const Principali principali = leggiPrincipali(campi, impostazioni, annoCorrente);
+    return esegui(principali, MovimentiScritti(campi, impostazioni, annoCorrente), impostazioni, tratti);
+}
+
+Risultato calcola(const Principali& principali,
+                  std::span<const MovimentoLetto> movimenti,
+                  const Impostazioni& impostazioni,
+                  Tratti tratti)
+{
+    azzeraEccezioni();
+    return esegui(principali, MovimentiDati(movimenti), impostazioni, tratti);
+}
+
+Calcolo::Calcolo(Impostazioni scelte, std::function<int()> anno)
+    : impostazioni(std::move(scelte)), annoCorrente(std::move(anno))
+{
+}
+
+Risultato Calcolo::bcalcolaClick(Campi& campi, Tratti tratti)
+{
+    Risultato r = calcola(campi, impostazioni, annoCorrente(), tratti);
+    campi.Label5 = r.periodo;
+    campi.Label7 = r.semplice;
+    campi.Label8 = r.composto;
+    return r;
 }
 
 void Calcolo::BInserisciClick(Campi& campi)
 {
-    iniziaComando();
+    const int anno = annoCorrente();
+    azzeraEccezioni();
     richiediImporto(
         campi.Emovimento, "Inserire un importo nel campo previsto", "Inserire un importo maggiore o minore di zero");
     if (campi.Emovimentodata == dataVuota) throw Errore("Inserire una data valida");
 
-    importomovimento = leggiImporto(campi.Emovimento);
-    datamovimento = leggiData(campi.Emovimentodata);
-    const TValore anticipo = TValore(leggiData(campi.Edatai)) - TValore(datamovimento);
+    const TImporto importomovimento = leggiImporto(campi.Emovimento, impostazioni);
+    const TDataGiorno datamovimento = leggiData(campi.Emovimentodata, impostazioni, anno);
+    const TValore anticipo = TValore(leggiData(campi.Edatai, impostazioni, anno)) - TValore(datamovimento);
     if (!minore(anticipo, TValore(std::string("0"))))
         throw Errore("Inserire una data posteriore alla data del versamento iniziale");
 

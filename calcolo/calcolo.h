@@ -1,10 +1,12 @@
-// The calculation of Morvela: the state it keeps between commands, the Calcola and Inserisci
-// commands, and the movement aggregation and rate formulas they run. Plain C++, no windows:
-// the commands read and write a Campi, the window's fields as texts.
+// The calculation of Morvela: a function from the window's fields, as texts, to what Calcola
+// shows, and the Calcola and Inserisci commands that run it for the window. Plain C++, no
+// windows.
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "calcolo/campi.h"
 #include "calcolo/datagiorno.h"
@@ -12,84 +14,66 @@
 #include "calcolo/importo.h"
 #include "calcolo/impostazioni.h"
 #include "calcolo/risultato.h"
-#include "calcolo/valore.h"
 
 namespace morvela {
+
+// An amount or a date as Calcola reads it; a refusal names the field the text came from, when
+// given.
+TImporto leggiImporto(std::string_view testo,
+                      const Impostazioni& impostazioni,
+                      std::optional<CampoErrato> campo = std::nullopt);
+TDataGiorno leggiData(std::string_view testo,
+                      const Impostazioni& impostazioni,
+                      int annoCorrente,
+                      std::optional<CampoErrato> campo = std::nullopt);
+
+// The four main fields as Calcola reads them, after its first checks on their texts.
+struct Principali {
+    TImporto versamentoiniziale;
+    TDataGiorno datainiziale;
+    TImporto montantefinale;
+    TDataGiorno datafinale;
+};
+
+// Throws what Calcola throws on these fields.
+Principali leggiPrincipali(const Campi& campi, const Impostazioni& impostazioni, int annoCorrente);
+
+// The calculation of Calcola: checks the four main fields, reads them and the movement lists and
+// returns the results with what they came from. annoCorrente puts two-digit and missing years
+// into their century. Throws Errore with the message Calcola shows; it writes nothing.
+Risultato calcola(const Campi& campi,
+                  const Impostazioni& impostazioni,
+                  int annoCorrente,
+                  Tratti tratti = Tratti::Ignora);
+
+// A movement read already, for a caller that needs the lists read before it calculates.
+struct MovimentoLetto {
+    TImporto importo;
+    TDataGiorno data;
+};
+
+// The same calculation on fields read already: the movements in their order, as from lists
+// without an empty amount line. The texts' own checks (an empty or "0" amount) are the reader's.
+Risultato calcola(const Principali& principali,
+                  std::span<const MovimentoLetto> movimenti,
+                  const Impostazioni& impostazioni,
+                  Tratti tratti = Tratti::Ignora);
 
 class Calcolo {
 public:
     explicit Calcolo(Impostazioni scelte = {}, std::function<int()> anno = annoDellOrologio);
 
-    // "Calcola": checks the four main fields, rebuilds the state from them and the movement lists,
-    // writes the three results into Label5, Label7 and Label8 and returns them with what they
-    // came from. On a failure it throws and leaves the labels as they were.
+    // "Calcola": runs calcola on the fields, writes the three results into Label5, Label7 and
+    // Label8 and returns them with what they came from. On a failure it throws and leaves the
+    // labels as they were.
     Risultato bcalcolaClick(Campi& campi, Tratti tratti = Tratti::Ignora);
     // "Inserisci": checks the movement in Emovimento/Emovimentodata and appends it to Mmovimento
     // and Mdata. On a failure it throws and appends nothing.
     void BInserisciClick(Campi& campi);
 
-    // The steps of Calcola, in the order it runs them.
-    void movimenti(const Campi& campi);
-    void interesseperiodosemplice();
-    void interessesemplice(const Campi& campi);
-    void interessesemplicesemplice();
-    void interessesemplicemovimenti();
-    void interessecompostosemplice();
-
     Impostazioni impostazioni;
+    // Read once per command, not for every date of a long movement list.
     std::function<int()> annoCorrente;
-
-    TImporto versamentoiniziale;
-    TImporto basesemplice;
-    TImporto montantefinale;
-    TImporto importomovimento;
-    TImporto capitalemedio;
-    TImporto capitaleversato;
-
-    TDataGiorno datafinale;
-    TDataGiorno datainiziale;
-    TDataGiorno datamovimento;
-    TDataGiorno datacorrente;
-
-    TValore giorni;
-    TValore appoggio;
-    TValore risultatoperiodo;
-    TValore risultatosemplice;
-    TValore risultatocomposto;
-    TValore anni;
-    TValore esponente;
-    TValore potenza;
-    TValore valoremovimento;
-    TValore numeritratto;
-    TValore quotatratto;
-    TValore sommaquote;
-    TValore sommanumeri;
-    TValore giornitratto;
-
-private:
-    // The clock is read once per command, not for every date of a long movement list.
-    int annoDelComando_ = 0;
-
-    // The stretches of the running Calcola, noted only when it was asked for them; the results
-    // never depend on them.
-    Tratti annotaTratti_ = Tratti::Ignora;
-    std::vector<Tratto> tratti_;
-    FattiMovimenti fatti_;
-    void annotaTratto(std::optional<std::size_t> riga,
-                      TImporto movimento,
-                      TDataGiorno inizio,
-                      TDataGiorno fine,
-                      const TValore& giorniTratto,
-                      TImporto capitale,
-                      const TValore& numeri,
-                      const TValore& quota,
-                      TImporto capitaleMedio);
-
-    // What both commands do first: read the clock and clear the floating-point flags.
-    void iniziaComando();
-    // A refusal names the field the text came from, when given.
-    TImporto leggiImporto(std::string_view testo, std::optional<CampoErrato> campo = std::nullopt) const;
-    TDataGiorno leggiData(std::string_view testo, std::optional<CampoErrato> campo = std::nullopt) const;
 };
 
 }  // namespace morvela

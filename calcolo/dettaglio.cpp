@@ -9,9 +9,11 @@ namespace morvela {
 namespace {
 
 // Seen from the investor: the initial deposit and every deposit go in (negative), withdrawals
-// and the final value come out (positive).
-std::vector<Flusso> flussiDi(const Dettaglio& d)
+// and the final value come out (positive). A run asked for its flows alone gathered them so;
+// any other's are read off its stretches.
+std::vector<Flusso> flussiDi(Dettaglio& d)
 {
+    if (!d.flussi.empty()) return std::move(d.flussi);
     std::vector<Flusso> flussi;
     flussi.reserve(d.tratti.size() + 1);
     flussi.push_back({0, -d.versamentoiniziale.esteso()});
@@ -57,8 +59,8 @@ Dettaglio calcolaDettaglio(Campi campi,
                            Tasso tasso,
                            Tratti tratti)
 {
-    // The rate's flows are read off the stretches.
-    const Tratti annotati = tasso == Tasso::Calcola ? Tratti::Annota : tratti;
+    // Without the stretches the rate still needs the flows, and they alone are gathered.
+    const Tratti annotati = tasso == Tasso::Calcola && tratti == Tratti::Ignora ? Tratti::Flussi : tratti;
     Risultato risultato = Calcolo(impostazioni, std::move(annoCorrente)).bcalcolaClick(campi, annotati);
     Dettaglio d = senzaVerifiche(std::move(risultato), numero);
     d.avvertenze = avvertenzeDi(campi, d, impostazioni, numero);

@@ -9,6 +9,7 @@
 #include "calcolo/datagiorno.h"
 #include "calcolo/fattimovimenti.h"
 #include "calcolo/importo.h"
+#include "calcolo/tassorendimento.h"
 #include "calcolo/tratto.h"
 
 namespace morvela {
@@ -24,6 +25,9 @@ struct Risultato {
     // In the order the calculation walks them, the first opened by the initial deposit; empty
     // unless the run was asked to note them.
     std::vector<Tratto> tratti;
+    // Only when the run was asked for them alone: the cash flows seen from the investor, as the
+    // money-weighted rate reads them (the initial deposit, each movement, the final value).
+    std::vector<Flusso> flussi;
     // What the warnings need to know of the movements, gathered whether or not the stretches are.
     FattiMovimenti fatti;
 
@@ -46,7 +50,8 @@ struct Risultato {
     bool periodoMostrato = false;
 };
 
-// Whether a run notes its stretches: the breakdown needs them, the labels do not.
-enum class Tratti { Ignora, Annota };
+// What a run notes of each movement: nothing for the labels, the cash flows alone for the
+// money-weighted rate, every stretch for the breakdown's table.
+enum class Tratti { Ignora, Flussi, Annota };
 
 }  // namespace morvela

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calcolo/annoperanno.h"
 #include "calcolo/dettaglio.h"
 #include "calcolo/impostazioni.h"
 #include "comando/opzioni.h"
@@ -43,6 +44,8 @@ public:
     // Called for every file, in the order of the command line; the breakdown is the format's to
     // take apart, so a long one is never held twice.
     virtual void file(EsitoFile&& esito) = 0;
+    // With --anni, in place of file: the statement year by year.
+    virtual void anni(const std::string& nome, const AnnoPerAnno& anni) = 0;
     // The message also goes to standard error; a format for programs lists the file with it.
     virtual void errore(const ErroreFile& errore) { (void)errore; }
     // After the last file, whether or not any calculated.
@@ -57,6 +60,11 @@ protected:
 private:
     std::FILE* uscita_;
 };
+
+// A sum of amounts scaled by 10000, exact while it fits an amount.
+std::string testoSomma(long double scalati, const Impostazioni& impostazioni);
+// A figure in percent with the digits the labels show, or none.
+std::optional<std::string> testoCifra(const Cifra& cifra, const Impostazioni& impostazioni);
 
 // The format the options ask for; with several files the plain text names each one.
 std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita);

@@ -16,12 +16,32 @@ constexpr char separatore = ';';
 // Thrown by a row of a sheet that finds the output failed: the rest is not worth writing out.
 struct Interrotto {};
 
+// With --anni: a row per stretch, then one for the whole period with the time-weighted return
+// and its annual form in the columns of the return and the compound rate.
+const std::vector<std::string> intestazioneAnni{"File",
+                                                "Tratto",
+                                                "Dal",
+                                                "Al",
+                                                "Valore iniziale",
+                                                "Versamenti",
+                                                "Prelievi",
+                                                "Valore finale",
+                                                "Guadagno",
+                                                "Rendimento",
+                                                "Composto",
+                                                "Tasso di rendimento",
+                                                "Riga",
+                                                "Motivo"};
+
 }  // namespace
 
-FormatoCsv::FormatoCsv(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni)
-    : Formato(uscita), dettaglio_(dettaglio), impostazioni_(impostazioni)
+FormatoCsv::FormatoCsv(std::FILE* uscita, bool dettaglio, bool anni, const Impostazioni& impostazioni)
+    : Formato(uscita), dettaglio_(dettaglio), anni_(anni), impostazioni_(impostazioni)
 {
-    if (!dettaglio_) riga({"File", "Periodo", "Semplice", "Composto", "Riga", "Errore"});
+    if (anni_)
+        riga(intestazioneAnni);
+    else if (!dettaglio_)
+        riga({"File", "Periodo", "Semplice", "Composto", "Riga", "Errore"});
 }
 
 void FormatoCsv::riga(const std::vector<std::string>& celle)
@@ -56,9 +76,49 @@ void FormatoCsv::file(EsitoFile&& esito)
     }
 }
 
+void FormatoCsv::anni(const std::string& nome, const AnnoPerAnno& anni)
+{
+    const auto cifra = [this](const Cifra& c) { return testoCifra(c, impostazioni_).value_or(""); };
+    for (std::size_t k = 0; k < anni.intervalli.size(); ++k) {
+        const Intervallo& i = anni.intervalli[k];
+        riga({nome,
+              std::to_string(k + 1),
+              dataATesto(i.dal, impostazioni_),
+              dataATesto(i.al, impostazioni_),
+              importoATesto(i.valoreIniziale, impostazioni_),
+              testoSomma(i.versamentiScalati, impostazioni_),
+              testoSomma(i.prelieviScalati, impostazioni_),
+              importoATesto(i.valoreFinale, impostazioni_),
+              testoSomma(i.guadagnoScalato, impostazioni_),
+              cifra(i.rendimento),
+              cifra(i.composto),
+              testoTassoRendimento(i.tassoRendimento, impostazioni_),
+              "",
+              i.rendimento.motivo});
+    }
+    riga({nome,
+          "totale",
+          dataATesto(anni.intervalli.front().dal, impostazioni_),
+          dataATesto(anni.intervalli.back().al, impostazioni_),
+          "",
+          "",
+          "",
+          "",
+          "",
+          cifra(anni.ponderatoTempo),
+          cifra(anni.ponderatoTempoAnnuo),
+          "",
+          "",
+          anni.ponderatoTempo.valore ? anni.ponderatoTempoAnnuo.motivo : anni.ponderatoTempo.motivo});
+}
+
 void FormatoCsv::errore(const ErroreFile& errore)
 {
     const std::string numero = errore.riga ? std::to_string(*errore.riga) : "";
+    if (anni_) {
+        riga({errore.nome, "", "", "", "", "", "", "", "", "", "", "", numero, errore.messaggio});
+        return;
+    }
     if (!dettaglio_) {
         riga({errore.nome, "", "", "", numero, errore.messaggio});
         return;

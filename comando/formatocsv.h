@@ -13,11 +13,12 @@ namespace morvela::comando {
 
 class FormatoCsv : public Formato {
 public:
-    FormatoCsv(std::FILE* uscita, bool dettaglio, const Impostazioni& impostazioni);
+    FormatoCsv(std::FILE* uscita, bool dettaglio, bool anni, const Impostazioni& impostazioni);
 
     bool serveTasso() const override { return dettaglio_; }
     bool serveTratti() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
+    void anni(const std::string& nome, const AnnoPerAnno& anni) override;
     void errore(const ErroreFile& errore) override;
 
 private:
@@ -26,6 +27,7 @@ private:
     void apriFoglio(const std::string& nome);
 
     bool dettaglio_;
+    bool anni_;
     Impostazioni impostazioni_;
     bool primo_ = true;
 };

@@ -239,6 +239,47 @@ void FormatoJson::scriviDettaglio(EsitoFile&& esito)
     scrivi(a + membro("spiegazioni", lista(spiegazioni, "    ")));
 }
 
+namespace {
+
+// A figure in percent with the labels' digits, or null.
+std::string membroCifra(const char* chiave, const Cifra& cifra)
+{
+    return membro(chiave, cifra.valore ? numero(*cifra.valore, 15) : "null");
+}
+
+}  // namespace
+
+void FormatoJson::anni(const std::string& nome, const AnnoPerAnno& anni)
+{
+    std::vector<std::string> intervalli;
+    for (const Intervallo& i : anni.intervalli) {
+        const TassoRendimento& tasso = i.tassoRendimento;
+        std::vector<std::string> membri{membro("dal", data(i.dal)),
+                                        membro("al", data(i.al)),
+                                        membro("valoreIniziale", importo(i.valoreIniziale)),
+                                        membro("versamenti", testoSomma(i.versamentiScalati, formaJson)),
+                                        membro("prelievi", testoSomma(i.prelieviScalati, formaJson)),
+                                        membro("valoreFinale", importo(i.valoreFinale)),
+                                        membro("guadagno", testoSomma(i.guadagnoScalato, formaJson)),
+                                        membroCifra("rendimento", i.rendimento),
+                                        membroCifra("composto", i.composto)};
+        membri.push_back(membro(
+            "tir", tasso.esito == TassoRendimento::Esito::Definito ? numero(tasso.tassi.front(), cifreTasso) : "null"));
+        if (!i.rendimento.valore) membri.push_back(membro("motivo", stringa(i.rendimento.motivo)));
+        intervalli.push_back(oggetto(membri));
+    }
+    std::vector<std::string> ponderato{membroCifra("rendimento", anni.ponderatoTempo),
+                                       membroCifra("annuo", anni.ponderatoTempoAnnuo)};
+    if (!anni.ponderatoTempoAnnuo.valore)
+        ponderato.push_back(
+            membro("motivo",
+                   stringa(anni.ponderatoTempo.valore ? anni.ponderatoTempoAnnuo.motivo : anni.ponderatoTempo.motivo)));
+
+    apriOggetto(nome);
+    const std::string a = ",\n    ";
+    scrivi(a + membro("anni", lista(intervalli, "    ")) + a + membro("ponderatoTempo", oggetto(ponderato)) + "\n  }");
+}
+
 void FormatoJson::errore(const ErroreFile& errore)
 {
     apriOggetto(errore.nome);

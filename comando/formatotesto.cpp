@@ -64,6 +64,47 @@ void FormatoTesto::file(EsitoFile&& esito)
     scrivi("Periodo: " + d.periodo + "\nSemplice: " + d.semplice + "\nComposto: " + d.composto + '\n');
 }
 
+void FormatoTesto::anni(const std::string& nome, const AnnoPerAnno& anni)
+{
+    if (piuFile_) scrivi((primo_ ? "File: " : "\nFile: ") + perTerminale(nome) + '\n');
+    primo_ = false;
+    const auto cifra = [this](const Cifra& c) { return testoCifra(c, impostazioni_).value_or("n.d."); };
+    Righe righe;
+    std::string motivi;
+    for (const Intervallo& i : anni.intervalli) {
+        const std::string dal = dataATesto(i.dal, impostazioni_);
+        const std::string al = dataATesto(i.al, impostazioni_);
+        righe.push_back({dal,
+                         al,
+                         importoATesto(i.valoreIniziale, impostazioni_),
+                         testoSomma(i.versamentiScalati, impostazioni_),
+                         testoSomma(i.prelieviScalati, impostazioni_),
+                         importoATesto(i.valoreFinale, impostazioni_),
+                         testoSomma(i.guadagnoScalato, impostazioni_),
+                         cifra(i.rendimento),
+                         cifra(i.composto),
+                         testoTassoRendimento(i.tassoRendimento, impostazioni_)});
+        if (!i.rendimento.valore) motivi += "  n.d. dal " + dal + " al " + al + ": " + i.rendimento.motivo + '\n';
+    }
+    scriviTabella(righe,
+                  {"Dal",
+                   "Al",
+                   "Valore iniziale",
+                   "Versamenti",
+                   "Prelievi",
+                   "Valore finale",
+                   "Guadagno",
+                   "Rendimento",
+                   "Composto",
+                   "Tasso di rendimento"});
+    scrivi(motivi);
+    if (anni.ponderatoTempo.valore)
+        scrivi("Ponderato per il tempo: " + cifra(anni.ponderatoTempo) + " (annuo: " + cifra(anni.ponderatoTempoAnnuo) +
+               ")\n");
+    else
+        scrivi("Ponderato per il tempo: n.d.: " + anni.ponderatoTempo.motivo + '\n');
+}
+
 template <class Tabella>
 void FormatoTesto::scriviTabella(const Tabella& righe, const std::vector<std::string>& intestazione)
 {

@@ -19,6 +19,7 @@ public:
     bool serveTasso() const override { return dettaglio_; }
     bool serveTratti() const override { return dettaglio_; }
     void file(EsitoFile&& esito) override;
+    void anni(const std::string& nome, const AnnoPerAnno& anni) override;
 
 private:
     void scriviDettaglio(Dettaglio&& dettaglio);

@@ -56,6 +56,10 @@ std::size_t leggiOpzione(const std::vector<std::string>& argomenti, std::size_t 
         opzioni.locale = valore();
     else if (nome == "--importa")
         senzaValore(opzioni.importa);
+    else if (nome == "--anni")
+        senzaValore(opzioni.anni);
+    else if (nome == "--valutazioni")
+        opzioni.valutazioni = valore();
     else if (nome == "--colonna-data")
         opzioni.importazione.colonnaData = colonnaDaTesto(valore());
     else if (nome == "--colonna-importo")
@@ -99,6 +103,9 @@ Opzioni leggiOpzioni(const std::vector<std::string>& argomenti)
             i = leggiOpzione(argomenti, i, opzioni);
     }
     richiediImporta(opzioni);
+    if (opzioni.valutazioni && !opzioni.anni) throw ErroreUso("--valutazioni vale solo con --anni");
+    if (opzioni.anni && (opzioni.importa || opzioni.dettaglio))
+        throw ErroreUso("--anni non va insieme a --importa né a --dettaglio");
     if (opzioni.file.empty()) opzioni.file.push_back("-");
     return opzioni;
 }
@@ -138,6 +145,11 @@ std::string testoAiuto()
            "                     stampa i movimenti come righe data;importo nel formato del\n"
            "                     locale, riconoscendo da sé separatore, colonne e formati;\n"
            "                     le righe illeggibili e quelle saltate vanno sullo standard error\n"
+           "  --anni             il rendiconto anno per anno: le valutazioni del documento\n"
+           "                     dividono il periodo in tratti, ciascuno calcolato dal valore\n"
+           "                     all'inizio al valore alla fine, e il rendimento ponderato per\n"
+           "                     il tempo li concatena\n"
+           "  --valutazioni=FILE con --anni, le valutazioni da FILE, righe data;valore\n"
            "  --colonna-data=N|NOME              con --importa, la colonna delle date\n"
            "  --colonna-importo=N|NOME           con --importa, la colonna degli importi\n"
            "  --colonne-entrate-uscite=E,U       con --importa, importi in due colonne\n"

@@ -18,9 +18,11 @@ struct Opzioni {
     bool versione = false;
     bool dettaglio = false;
     TipoFormato formato = TipoFormato::Testo;
-    std::optional<std::string> locale;  // none: the environment's
-    std::vector<std::string> file;      // "-" is standard input; none means it alone
-    bool importa = false;               // the files are bank exports, printed as movement lines
+    std::optional<std::string> locale;       // none: the environment's
+    std::vector<std::string> file;           // "-" is standard input; none means it alone
+    bool importa = false;                    // the files are bank exports, printed as movement lines
+    bool anni = false;                       // the statement year by year, cut by the valuations
+    std::optional<std::string> valutazioni;  // with anni: a file of data;valore lines, not the document's
     OpzioniImportazione importazione;
 };
 

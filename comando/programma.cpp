@@ -7,11 +7,13 @@
 #include <utility>
 #include <variant>
 
+#include "calcolo/annoperanno.h"
 #include "calcolo/calcolo.h"
 #include "comando/formato.h"
 #include "comando/importacomando.h"
 #include "comando/impostazionicomando.h"
 #include "comando/testoterminale.h"
+#include "documento/formacanonica.h"
 #include "documento/lettorefile.h"
 #include "documento/sorgente.h"
 
@@ -72,6 +74,68 @@ std::variant<EsitoFile, ErroreFile> calcolaFile(const std::string& nome,
     }
 }
 
+// The valuations --valutazioni names: a file of data;valore lines, read as a plain file of cash
+// flows is, each line a valuation.
+std::vector<ValutazioneLetta> valutazioniDaFile(const std::string& nome, const Impostazioni& impostazioni)
+{
+    const Sorgente sorgente = leggiSorgente(nome, impostazioni);
+    const Campi& c = sorgente.campi;
+    std::vector<ValutazioneLetta> valutazioni;
+    const std::size_t flussi = sorgente.righe.flussi();
+    for (std::size_t f = 0; f < flussi; ++f) {
+        const std::size_t riga = sorgente.righe.riga(f);
+        if (f == 0)
+            valutazioni.push_back({c.Edatai, c.Einiziale, riga});
+        else if (f + 1 == flussi)
+            valutazioni.push_back({c.Edataf, c.Efinale, riga});
+        else
+            valutazioni.push_back(
+                {std::string(morvela::riga(c.Mdata, f - 1)), std::string(morvela::riga(c.Mmovimento, f - 1)), riga});
+    }
+    return valutazioni;
+}
+
+// A document's own valuations, in its fixed forms, as the locale writes them.
+std::vector<ValutazioneLetta> valutazioniDelDocumento(const Sorgente& sorgente, const Impostazioni& impostazioni)
+{
+    std::vector<ValutazioneLetta> valutazioni;
+    const std::vector<Valutazione> scritte = sorgente.documento.valutazioni();
+    for (std::size_t i = 0; i < scritte.size(); ++i)
+        valutazioni.push_back({dataDallaFormaFissa(scritte[i].data, impostazioni).value_or(scritte[i].data),
+                               importoDallaFormaFissa(scritte[i].valore, impostazioni).value_or(scritte[i].valore),
+                               sorgente.righeValutazioni.at(i)});
+    return valutazioni;
+}
+
+// --anni: one input's statement year by year, or why it has none. A refused valuation or field's
+// text is placed on the line it came from, in the valuations' file or the input.
+std::variant<AnnoPerAnno, ErroreFile> anniDelFile(const std::string& nome,
+                                                  const std::optional<std::string>& fileValutazioni,
+                                                  const Impostazioni& impostazioni)
+{
+    Sorgente sorgente;
+    std::vector<ValutazioneLetta> valutazioni;
+    std::string origine = nome;
+    try {
+        sorgente = leggiSorgente(nome, impostazioni);
+        origine = fileValutazioni.value_or(nome);
+        valutazioni = fileValutazioni ? valutazioniDaFile(*fileValutazioni, impostazioni)
+                                      : valutazioniDelDocumento(sorgente, impostazioni);
+    } catch (const ErroreSorgente& errore) {
+        return ErroreFile{origine, errore.riga(), errore.motivo()};
+    }
+    for (const AvvisoLettura& avviso : sorgente.avvisi)
+        scriviErrore(prefisso(nome, avviso.riga) + "avvertenza: " + avviso.testo);
+    try {
+        return annoPerAnno(sorgente.campi, valutazioni, impostazioni, annoDellOrologio());
+    } catch (const ErroreValutazione& errore) {
+        return ErroreFile{origine, errore.riga(), testoErrore("valutazione: " + errore.motivo())};
+    } catch (const Errore& errore) {
+        const auto riga = errore.campo() ? sorgente.righe.rigaDi(*errore.campo()) : std::nullopt;
+        return ErroreFile{nome, riga, testoErrore(citazioneAccorciata(errore.messaggio()))};
+    }
+}
+
 // --importa: every file's movements on standard output, what was skipped or refused on standard error.
 int importaTutti(const Opzioni& opzioni, const Impostazioni& impostazioni)
 {
@@ -116,6 +180,18 @@ int eseguiComando(const std::vector<std::string>& argomenti)
     int stato = tuttoCalcolato;
     const auto formato = creaFormato(opzioni, impostazioni, stdout);
     for (const std::string& nome : opzioni.file) {
+        if (opzioni.anni) {
+            auto anni = anniDelFile(nome, opzioni.valutazioni, impostazioni);
+            if (auto* errore = std::get_if<ErroreFile>(&anni)) {
+                formato->errore(*errore);
+                scriviErrore(prefisso(errore->nome, errore->riga) + errore->messaggio);
+                stato = qualcheErrore;
+            } else {
+                formato->anni(nome, std::get<AnnoPerAnno>(anni));
+            }
+            if (formato->scritturaFallita()) break;
+            continue;
+        }
         auto esito = calcolaFile(nome,
                                  impostazioni,
                                  formato->serveTasso() ? Tasso::Calcola : Tasso::Tralascia,

@@ -219,6 +219,7 @@ void LettoreFile::rigaDocumento(std::string_view testo)
         // Only carried: its date and value are checked for their forms alone.
         if (!dataDallaFormaFissa(c.data, impostazioni_) || !importoDallaFormaFissa(c.importo, impostazioni_))
             throw ErroreRiga(righe_, "una valutazione ha data e valore, scritti AAAA-MM-GG e 1234.5000");
+        righeValutazioni_.push_back(righe_);
         documento_.annotazioni.push_back(
             {flussi_,
              Valutazione{std::string(c.data), std::string(c.importo), std::string(c.descrizione)},

@@ -81,6 +81,8 @@ public:
     const RigheFlussi& righeFlussi() const { return righeFlussi_; }
     // After fine(): the comments, valuations and descriptions.
     Documento documento() { return std::move(documento_); }
+    // The line of each valuation, in the order of the document's valuations.
+    const std::vector<std::size_t>& righeValutazioni() const { return righeValutazioni_; }
     // After fine(): a plain file whose dates read one way as day first and another as month
     // first, with nothing in it to settle which, is named at its first such line.
     const std::vector<AvvisoLettura>& avvisi() const { return avvisi_; }
@@ -110,6 +112,7 @@ private:
     Forma forma_ = Forma::Ignota;
     bool finaleLetto_ = false;
     Documento documento_;
+    std::vector<std::size_t> righeValutazioni_;
     std::vector<AvvisoLettura> avvisi_;
     // Whether day and month could swap in the locale's order, whether a date settled it, and
     // the first line where they would.

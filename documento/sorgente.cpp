@@ -16,7 +16,8 @@ Sorgente leggiSorgente(const std::string& nome, const Impostazioni& impostazioni
     try {
         for (std::string_view pezzo = file.pezzo(); !pezzo.empty(); pezzo = file.pezzo()) lettore.leggi(pezzo);
         Campi campi = lettore.fine();
-        return {std::move(campi), lettore.righeFlussi(), lettore.documento(), lettore.avvisi()};
+        return {
+            std::move(campi), lettore.righeFlussi(), lettore.documento(), lettore.avvisi(), lettore.righeValutazioni()};
     } catch (const ErroreRiga& errore) {
         throw ErroreSorgente(nome, errore.riga(), errore.what());
     }

@@ -47,6 +47,7 @@ struct Sorgente {
     RigheFlussi righe;
     Documento documento;
     std::vector<AvvisoLettura> avvisi;
+    std::vector<std::size_t> righeValutazioni;  // the line of each of the document's valuations
 };
 
 // Reads the file (standard input for "-") in pieces through a LettoreFile, into the forms of

@@ -1,6 +1,6 @@
 # Bash completion of morvela-calcola: its options, the values of --formato and --locale (as the
-# next word or after "="), nothing for a column's name or number, and file names elsewhere and
-# after "--".
+# next word or after "="), nothing for a column's name or number, and file names for
+# --valutazioni, elsewhere and after "--".
 _morvela_calcola() {
     local corrente=${COMP_WORDS[COMP_CWORD]} precedente=${COMP_WORDS[COMP_CWORD-1]}
     local opzione= valore=$corrente prefisso= i
@@ -18,16 +18,18 @@ _morvela_calcola() {
         opzione=${COMP_WORDS[COMP_CWORD-2]}
     elif [[ $corrente == --*=* ]]; then
         opzione=${corrente%%=*} valore=${corrente#*=} prefisso=$opzione=
-    elif [[ $precedente == --formato || $precedente == --locale || $precedente == --colonn* ]]; then
+    elif [[ $precedente == --formato || $precedente == --locale || $precedente == --colonn* ||
+        $precedente == --valutazioni ]]; then
         opzione=$precedente
     fi
     case $opzione in
         --formato) _morvela_calcola_valori "$prefisso" "$valore" csv json; return ;;
         --locale) _morvela_calcola_valori "$prefisso" "$valore" it_IT en_US en_GB de_DE fr_FR es_ES C; return ;;
         --colonna-data | --colonna-importo | --colonne-entrate-uscite) COMPREPLY=(); return ;;
+        --valutazioni) _morvela_calcola_file; return ;;
     esac
     if [[ $corrente == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--dettaglio --formato= --locale= --importa --colonna-data= --colonna-importo= --colonne-entrate-uscite= --segno-invertito --ordina --help --version --' -- "$corrente")
+        mapfile -t COMPREPLY < <(compgen -W '--dettaglio --formato= --locale= --anni --valutazioni= --importa --colonna-data= --colonna-importo= --colonne-entrate-uscite= --segno-invertito --ordina --help --version --' -- "$corrente")
         # No blank after an option that waits for its value.
         [[ ${#COMPREPLY[@]} == 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace
         return

@@ -28,7 +28,7 @@ caso() {
     fi
 }
 
-caso "opzioni" "--dettaglio|--formato=|--locale=|--importa|--colonna-data=|--colonna-importo=|--colonne-entrate-uscite=|--segno-invertito|--ordina|--help|--version|--" "" -
+caso "opzioni" "--dettaglio|--formato=|--locale=|--anni|--valutazioni=|--importa|--colonna-data=|--colonna-importo=|--colonne-entrate-uscite=|--segno-invertito|--ordina|--help|--version|--" "" -
 caso "opzioni dell'importazione" "--colonna-data=|--colonna-importo=|--colonne-entrate-uscite=" "" --col
 caso "nome di colonna come parola seguente: nessuna proposta" "" "" --colonna-data En
 caso "colonne dopo =: nessuna proposta" "" "" --colonne-entrate-uscite = 3
@@ -38,6 +38,8 @@ caso "formato dopo =, nessuna lettera" "csv|json" "" --formato =
 caso "formato dopo =, una lettera" "json" "" --formato = j
 caso "formato dopo = senza separazione" "--formato=json" "" --formato=j
 caso "locale dopo =" "it_IT" "" --locale = it
+caso "valutazioni come parola seguente: nomi di file" "" "-o default " --anni --valutazioni va
+caso "valutazioni dopo =: nomi di file" "" "-o default " --anni --valutazioni = va
 caso "locale come parola seguente" "de_DE" "" --locale d
 caso "un file dopo le opzioni" "" "-o default " --dettaglio co
 caso "dopo -- solo file, anche se iniziano con -" "" "-o default " -- -s

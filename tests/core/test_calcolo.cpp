@@ -19,6 +19,7 @@ class Calcola : public ::testing::Test {
 protected:
     Calcolo calcolo{impostazioniItaliane(), [] { return 2026; }};
     Campi campi;
+    Risultato risultato;
 
     void principale(std::string iniziale, std::string datai, std::string finale, std::string dataf)
     {
@@ -30,7 +31,7 @@ protected:
 
     void atteseEtichette(const std::string& periodo, const std::string& semplice, const std::string& composto)
     {
-        calcolo.bcalcolaClick(campi);
+        risultato = calcolo.bcalcolaClick(campi);
         EXPECT_EQ(campi.Label5, periodo);
         EXPECT_EQ(campi.Label7, semplice);
         EXPECT_EQ(campi.Label8, composto);
@@ -42,11 +43,11 @@ TEST_F(Calcola, UnAnnoSenzaMovimenti)
     principale("100", "01/01/2025", "110", "01/01/2026");
     atteseEtichette("10", "10", "10");
     // 1.1 × 100 rounded to double, − 100: eight units in the last place above 10.
-    EXPECT_EQ(std::get<double>(calcolo.risultatocomposto.contenuto()), 10.000000000000014);
+    EXPECT_EQ(risultato.risultatocomposto, 10.000000000000014);
     const TImporto cento{1000000};
-    EXPECT_EQ(calcolo.capitaleversato, cento);
-    EXPECT_EQ(calcolo.capitalemedio, cento);
-    EXPECT_EQ(calcolo.basesemplice, cento);
+    EXPECT_EQ(risultato.capitaleversato, cento);
+    EXPECT_EQ(risultato.capitalemedio, cento);
+    EXPECT_EQ(risultato.basesemplice, cento);
 }
 
 TEST_F(Calcola, AnnoBisestileNascondeIlRendimentoDelPeriodo)
@@ -68,9 +69,9 @@ TEST_F(Calcola, UnVersamentoAMetaPeriodo)
     campi.Mmovimento = {"50"};
     campi.Mdata = {"02/07/2025"};  // 182 days after the initial date
     atteseEtichette("7,99561840111619", "7,99561883899233", "7,99561840111618");
-    EXPECT_EQ(calcolo.capitaleversato, TImporto{1500000});
-    EXPECT_EQ(calcolo.capitalemedio, TImporto{1250685});  // 49,863 + 75,2055, each share rounded
-    EXPECT_EQ(calcolo.basesemplice, TImporto{456500});
+    EXPECT_EQ(risultato.capitaleversato, TImporto{1500000});
+    EXPECT_EQ(risultato.capitalemedio, TImporto{1250685});  // 49,863 + 75,2055, each share rounded
+    EXPECT_EQ(risultato.basesemplice, TImporto{456500});
 }
 
 TEST_F(Calcola, UnPrelievo)
@@ -78,21 +79,24 @@ TEST_F(Calcola, UnPrelievo)
     principale("100", "01/01/2025", "75", "01/01/2026");
     campi.Mmovimento = {"-30"};
     campi.Mdata = {"01/04/2025"};  // 90 days after the initial date
-    calcolo.bcalcolaClick(campi);
-    EXPECT_EQ(calcolo.capitaleversato, TImporto{700000});
-    EXPECT_EQ(calcolo.capitalemedio, TImporto{773972});
-    EXPECT_EQ(calcolo.basesemplice, TImporto{282500});
+    risultato = calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(risultato.capitaleversato, TImporto{700000});
+    EXPECT_EQ(risultato.capitalemedio, TImporto{773972});
+    EXPECT_EQ(risultato.basesemplice, TImporto{282500});
 }
 
 TEST_F(Calcola, TassoSempliceArrotondaAlPariIlGuadagnoScalato)
 {
-    calcolo.montantefinale = TImporto{2100001};
-    calcolo.capitaleversato = TImporto{2000000};
-    calcolo.basesemplice = TImporto{1000000};
-    calcolo.interessesemplicemovimenti();
-    // 10,0001 × 36,5 = 365,00365 is stored as its even neighbour 365,0036.
-    EXPECT_EQ(calcolo.appoggio.contenuto(), TValore(TImporto{3650036}).contenuto());
-    EXPECT_EQ(calcolo.risultatosemplice.contenuto(), TValore(3.650036).contenuto());
+    // 100 + 100 paid in on the initial date and held 500 days: a base of 200 × 500 ÷ 1000 = 100.
+    principale("100", "01/01/2025", "210,0001", "16/05/2026");
+    campi.Mmovimento = {"100"};
+    campi.Mdata = {"01/01/2025"};
+    risultato = calcolo.bcalcolaClick(campi);
+    EXPECT_EQ(risultato.capitaleversato, TImporto{2000000});
+    EXPECT_EQ(risultato.basesemplice, TImporto{1000000});
+    // 10,0001 × 36,5 = 365,00365 is stored as its even neighbour 365,0036, then ÷ 100.
+    EXPECT_EQ(risultato.risultatosemplice, 3.650036);
+    EXPECT_EQ(campi.Label7, "3,650036");
 }
 
 TEST_F(Calcola, RigaVuotaChiudeIMovimenti)
@@ -108,14 +112,12 @@ TEST_F(Calcola, OrdineDeiMovimentiCambiaSoloLeQuoteArrotondate)
     principale("1000", "01/01/2025", "1300", "01/01/2026");
     campi.Mmovimento = {"100", "200,33"};
     campi.Mdata = {"15/03/2025", "20/09/2025"};
-    calcolo.bcalcolaClick(campi);
+    const TImporto base = calcolo.bcalcolaClick(campi).basesemplice;
     const std::string semplice = campi.Label7;
-    const TImporto base = calcolo.basesemplice;
 
     campi.Mmovimento = {"200,33", "100"};
     campi.Mdata = {"20/09/2025", "15/03/2025"};
-    calcolo.bcalcolaClick(campi);
-    EXPECT_EQ(calcolo.basesemplice, base);
+    EXPECT_EQ(calcolo.bcalcolaClick(campi).basesemplice, base);
     EXPECT_EQ(campi.Label7, semplice);
 }
 
@@ -139,8 +141,7 @@ TEST_F(Calcola, OraScrittaNelleDateDaGiorniFrazionari)
     principale("100", "01/01/2025", "160", "01/01/2026");
     campi.Mmovimento = {"50"};
     campi.Mdata = {"02/07/2025 12:00"};
-    calcolo.bcalcolaClick(campi);
-    EXPECT_EQ(calcolo.basesemplice, TImporto{456250});  // (100 × 182,5 + 150 × 182,5) ÷ 1000
+    EXPECT_EQ(calcolo.bcalcolaClick(campi).basesemplice, TImporto{456250});  // (100 × 182,5 + 150 × 182,5) ÷ 1000
 }
 
 struct CasoErrore : Riga {
@@ -229,12 +230,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Floating point division by zero"}),
     nomeRiga);
 
+// Equal dates fail at the simple rate, after the period return went through: the labels still
+// show the calculation before.
 TEST_F(Calcola, FallimentoTieneQuantoCalcolatoPrima)
 {
-    principale("100", "01/01/2025", "110", "01/01/2025");
-    EXPECT_THROW(calcolo.bcalcolaClick(campi), Errore);
-    EXPECT_EQ(calcolo.risultatoperiodo.contenuto(), TValore(10.0).contenuto());
-    EXPECT_TRUE(campi.Label5.empty());
+    principale("100", "01/01/2025", "110", "01/01/2026");
+    calcolo.bcalcolaClick(campi);
+    campi.Edataf = "01/01/2025";
+    EXPECT_EQ(messaggioDi([&] { calcolo.bcalcolaClick(campi); }), "Floating point division by zero");
+    EXPECT_EQ(campi.Label5, "10");
+    EXPECT_EQ(campi.Label7, "10");
+    EXPECT_EQ(campi.Label8, "10");
 }
 
 // The current year comes from the clock the calculation is given, read once as each command
@@ -255,16 +261,16 @@ TEST(Orologio, MetteGliAnniDiDueCifreNelSecoloUnaVoltaPerComando)
     campi.Mmovimento = {"5", "5"};
     campi.Mdata = {"01/02/24", "01/03/24"};
     letture = 0;
-    calcolo.bcalcolaClick(campi);
+    Risultato r = calcolo.bcalcolaClick(campi);
     EXPECT_EQ(letture, 1);
-    EXPECT_EQ(calcolo.datainiziale.giorni, 45292);  // 01/01/2024
-    EXPECT_EQ(calcolo.datafinale.giorni, 45658);    // 01/01/2025
+    EXPECT_EQ(r.datainiziale.giorni, 45292);  // 01/01/2024
+    EXPECT_EQ(r.datafinale.giorni, 45658);    // 01/01/2025
 
     anno = 2150;
-    calcolo.bcalcolaClick(campi);
+    r = calcolo.bcalcolaClick(campi);
     EXPECT_EQ(letture, 2);
-    EXPECT_EQ(calcolo.datainiziale.giorni, 81816);  // 01/01/2124
-    EXPECT_EQ(calcolo.datafinale.giorni, 82182);    // 01/01/2125
+    EXPECT_EQ(r.datainiziale.giorni, 81816);  // 01/01/2124
+    EXPECT_EQ(r.datafinale.giorni, 82182);    // 01/01/2125
 
     campi.Emovimento = "5";
     campi.Emovimentodata = "02/01/24";
@@ -371,9 +377,10 @@ TEST_P(InserisciPoiCalcola, RileggeLaDataInseritaInOgniOrdine)
     campi.Emovimentodata = c.movimento;
     calcolo.BInserisciClick(campi);
     EXPECT_EQ(campi.Mdata.back(), c.movimento);
-    calcolo.bcalcolaClick(campi);
-    EXPECT_EQ(calcolo.datacorrente, calcolo.datamovimento);
-    EXPECT_EQ(calcolo.basesemplice, TImporto{456500});  // 100 × 182 + 150 × 183, ÷ 1000
+    const Risultato r = calcolo.bcalcolaClick(campi, Tratti::Annota);
+    ASSERT_EQ(r.tratti.size(), 2u);
+    EXPECT_EQ(r.tratti[1].inizio, parseData(c.movimento, impostazioni, 2026));
+    EXPECT_EQ(r.basesemplice, TImporto{456500});  // 100 × 182 + 150 × 183, ÷ 1000
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -167,7 +167,19 @@ TEST(TrattiDelDettaglioACaso, SommanoAiTotaliSuMigliaiaDiCampiGenerati)
         }
         SCOPED_TRACE("giro " + std::to_string(giro));
         Dettaglio d;
-        if (messaggioDi([&] { d = dettaglioDi(campi); }) != "(accepted)") continue;
+        // Without the stretches the run gathers the rate's flows alone: the same refusal, the same rate.
+        Dettaglio senzaTratti;
+        const std::string esito = messaggioDi([&] { d = dettaglioDi(campi); });
+        ASSERT_EQ(messaggioDi([&] {
+                      senzaTratti =
+                          calcolaDettaglio(campi, impostazioniItaliane(), anno2026, {}, Tasso::Calcola, Tratti::Ignora);
+                  }),
+                  esito);
+        if (esito != "(accepted)") continue;
+        EXPECT_TRUE(senzaTratti.tratti.empty());
+        EXPECT_EQ(senzaTratti.tassoRendimento.esito, d.tassoRendimento.esito);
+        EXPECT_EQ(senzaTratti.tassoRendimento.tassi, d.tassoRendimento.tassi);
+        EXPECT_STREQ(senzaTratti.tassoRendimento.motivo, d.tassoRendimento.motivo);
         ++calcolati;
         ASSERT_FALSE(d.tratti.empty());
         std::int64_t quote = 0, numeri = 0, versato = 0;
