@@ -18,6 +18,17 @@ std::string testoSomma(long double scalati, const Impostazioni& impostazioni)
     return realeATesto(static_cast<double>(scalati / TImporto::scala), 15, impostazioni);
 }
 
+const std::vector<std::string> colonneAnni{"Dal",
+                                           "Al",
+                                           "Valore iniziale",
+                                           "Versamenti",
+                                           "Prelievi",
+                                           "Valore finale",
+                                           "Guadagno",
+                                           "Rendimento",
+                                           "Composto",
+                                           "Tasso di rendimento"};
+
 std::optional<std::string> testoCifra(const Cifra& cifra, const Impostazioni& impostazioni)
 {
     if (!cifra.valore) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calcolo/annoperanno.h"
 #include "calcolo/dettaglio.h"
@@ -63,6 +64,8 @@ private:
 
 // A sum of amounts scaled by 10000, exact while it fits an amount.
 std::string testoSomma(long double scalati, const Impostazioni& impostazioni);
+// The columns of a stretch of the statement year by year, as the text and the CSV head them.
+extern const std::vector<std::string> colonneAnni;
 // A figure in percent with the digits the labels show, or none.
 std::optional<std::string> testoCifra(const Cifra& cifra, const Impostazioni& impostazioni);
 
