@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -803,7 +804,14 @@ private Q_SLOTS:
         const auto passoFisso = [](const QFont& f) {
             return QFontMetrics(f).horizontalAdvance('i') == QFontMetrics(f).horizontalAdvance('M');
         };
-        QVERIFY(passoFisso(font(cellaRisultato("Composto", "Come si calcola"))));
+        // Where the system has no fixed-pitch font at all (Wine's offscreen platform), its own
+        // family is all that can be asked for.
+        const QFont sistema = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QFont formula = font(cellaRisultato("Composto", "Come si calcola"));
+        if (passoFisso(sistema))
+            QVERIFY(passoFisso(formula));
+        else
+            QCOMPARE(formula.family(), sistema.family());
         QVERIFY(!passoFisso(font(cellaRisultato("Composto", "Che cosa misura"))));
         QCOMPARE(cellaRisultato("Composto", "Valore (%)").data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
                      Qt::AlignHorizontal_Mask,
