@@ -2,6 +2,7 @@
 #include "app/aperturaanni.h"
 
 #include <QAction>
+#include <QKeyEvent>
 
 #include "annoperanno/annoperanno.h"
 #include "app/documenti.h"
@@ -20,6 +21,7 @@ TAperturaAnni::TAperturaAnni(QWidget* finestra,
     azione_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     finestra->addAction(azione_);
     connect(azione_, &QAction::triggered, this, &TAperturaAnni::apri);
+    for (QWidget* campo : finestra->findChildren<QWidget*>()) campo->installEventFilter(this);
     // Only a window on screen follows the fields: a hidden one catches up when it opens.
     connect(documenti, &TDocumenti::cambiato, this, [this] {
         if (anni_ && anni_->isVisible() && !consegna_) anni_->aggiornaCampi(leggi_(), calcolo_.impostazioni);
@@ -27,6 +29,16 @@ TAperturaAnni::TAperturaAnni(QWidget* finestra,
     connect(documenti, &TDocumenti::documentoLetto, this, [this] {
         if (anni_) anni_->imposta(leggi_(), documenti_->valutazioni(), calcolo_.impostazioni, calcolo_.annoCorrente());
     });
+}
+
+bool TAperturaAnni::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // A field that would take the key as Redo does not see it asked for: the shortcut wins.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (QKeySequence(tasto->keyCombination()) == azione_->shortcut()) return true;
+    }
+    return QObject::eventFilter(oggetto, evento);
 }
 
 void TAperturaAnni::apri()

@@ -1,7 +1,9 @@
 // TAperturaAnni: the main window's way into the statement year by year. "Anno per anno…" answers
 // Ctrl+Y in the main window, the breakdown and the statement itself, and stands in the menus that
-// hold "Dettaglio del calcolo…"; Ctrl+S saves from the statement too. The window is made the first time it opens; from
-// then on it follows the fields as they change and each document opened, and hands the values typed to the document.
+// hold "Dettaglio del calcolo…"; Ctrl+S saves from the statement too. Ctrl+Y, Redo for a text
+// field on Windows, opens the statement from the main window's fields as well. The window is made the first time it
+// opens; from then on it follows the fields as they change and each document opened, and hands the values typed to the
+// document.
 #pragma once
 
 #include <QObject>
@@ -29,6 +31,9 @@ public:
 
 public Q_SLOTS:
     void apri();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     QWidget* finestra_;

@@ -121,6 +121,11 @@ private Q_SLOTS:
     void ctrlYApreUnaRigaPerAnno()
     {
         quattroAnni();
+        // From a field, which on Windows would take Ctrl+Y as Redo.
+        edit("Efinale")->setFocus();
+        QTest::keyClick(edit("Efinale"), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(anni() && anni()->isVisible());
+        QCOMPARE(edit("Efinale")->text(), QStringLiteral("1500"));
         apri();
         QCOMPARE(anni()->windowTitle(), QStringLiteral("Anno per anno"));
         QVERIFY(!anni()->isModal());
