@@ -64,7 +64,7 @@ void TModelloAnni::ricalcola()
         nuovo.righe.begin(), nuovo.righe.end(), prospetto_.righe.begin(), prospetto_.righe.end(), stessaRiga);
     if (stesse) {
         prospetto_ = std::move(nuovo);
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     } else {
         beginResetModel();
         prospetto_ = std::move(nuovo);
@@ -84,7 +84,7 @@ std::vector<morvela::Valutazione> TModelloAnni::valutazioniFineAnno() const
 
 bool TModelloAnni::incolla(const QModelIndex& da, const QStringList& valori)
 {
-    if (!(flags(da) & Qt::ItemIsEditable)) return false;
+    if (!da.isValid()) return false;
     int riga = da.row();
     for (const QString& valore : valori) {
         while (riga < rigaTotale() && !(flags(index(riga, colonnaValore)) & Qt::ItemIsEditable)) ++riga;

@@ -38,8 +38,8 @@ public:
     // of years outside the period too, so that a period changed back finds them.
     std::vector<morvela::Valutazione> valutazioniFineAnno() const;
 
-    // Fills the values of consecutive years from the row of `da`, one text each; false when
-    // `da` is no year's value.
+    // Fills the values of consecutive years from the row of `da` on, whatever its column, one
+    // text each; false when `da` is no cell.
     bool incolla(const QModelIndex& da, const QStringList& valori);
 
     // Why nothing could be measured, or empty.

@@ -294,7 +294,8 @@ private Q_SLOTS:
         quattroAnni();
         apri();
         QApplication::clipboard()->setText(QStringLiteral("1100,25\r\n1200\n1300\n"));
-        tabella()->setCurrentIndex(modello()->index(1, colonnaValore));
+        // From any cell of the row.
+        tabella()->setCurrentIndex(modello()->index(1, colonnaDal));
         premi(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(cella(0, colonnaValore), QString());
         QCOMPARE(cella(1, colonnaValore), QStringLiteral("1100,25"));
