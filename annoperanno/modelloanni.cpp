@@ -114,15 +114,11 @@ int TModelloAnni::columnCount(const QModelIndex& parent) const
 
 QString TModelloAnni::testoCella(int riga, int colonna) const
 {
-    if (riga == rigaTotale()) {
-        switch (colonna) {
-            case colonnaAnno: return QStringLiteral("Periodo intero");
-            case colonnaRendimento: return QString::fromStdString(prospetto_.ponderatoTempo);
-            case colonnaComposto: return QString::fromStdString(prospetto_.ponderatoTempoAnnuo);
-            case colonnaTir: return QString::fromStdString(prospetto_.tassoRendimento);
-            default: return {};
-        }
-    }
+    const bool totale = riga == rigaTotale();
+    if (totale && colonna == colonnaAnno) return QStringLiteral("Periodo intero");
+    if (totale && colonna == colonnaValore) return {};
+    const auto c = static_cast<std::size_t>(colonna - colonnaDal);
+    if (totale) return c < prospetto_.totale.size() ? QString::fromStdString(prospetto_.totale[c]) : QString();
     const morvela::RigaProspetto& r = prospetto_.righe[static_cast<std::size_t>(riga)];
     if (colonna == colonnaAnno) {
         const QString anno = QString::number(r.anno);
@@ -131,7 +127,6 @@ QString TModelloAnni::testoCella(int riga, int colonna) const
     }
     if (colonna == colonnaValore) return QString::fromStdString(r.valore);
     if (r.unita) return colonna == colonnaDal ? QStringLiteral("unito all'anno seguente") : QString();
-    const auto c = static_cast<std::size_t>(colonna - colonnaDal);
     return c < r.cifre.size() ? QString::fromStdString(r.cifre[c]) : QString();
 }
 

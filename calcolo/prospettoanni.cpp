@@ -121,9 +121,9 @@ Prospetto prospettoAnni(const Campi& campi,
         auto intervallo = anni.intervalli.begin();
         for (RigaProspetto& riga : prospetto.righe)
             if (!riga.unita) riga.cifre = cifreDi(*intervallo++, impostazioni);
-        prospetto.ponderatoTempo = testoCifraOMotivo(anni.ponderatoTempo, impostazioni);
-        prospetto.ponderatoTempoAnnuo = testoCifraOMotivo(anni.ponderatoTempoAnnuo, impostazioni);
-        prospetto.tassoRendimento = testoTassoRendimento(intero.intervalli.front().tassoRendimento, impostazioni);
+        prospetto.totale = cifreDi(intero.intervalli.front(), impostazioni);
+        prospetto.totale.at(6) = testoCifraOMotivo(anni.ponderatoTempo, impostazioni);
+        prospetto.totale.at(7) = testoCifraOMotivo(anni.ponderatoTempoAnnuo, impostazioni);
     } catch (const Errore& errore) {
         prospetto.errore = testoErrore(errore.messaggio());
     }

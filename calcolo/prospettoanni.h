@@ -35,11 +35,10 @@ struct RigaProspetto {
 
 struct Prospetto {
     std::vector<RigaProspetto> righe;
-    // The stretches' returns linked, that over a year, and the whole period's money-weighted
-    // rate; empty when nothing could be measured.
-    std::string ponderatoTempo;
-    std::string ponderatoTempoAnnuo;
-    std::string tassoRendimento;
+    // The whole period as one stretch, in the rows' columns, but for the returns the stretches'
+    // returns linked and that over a year; then its money-weighted rate. None when nothing could
+    // be measured.
+    std::vector<std::string> totale;
     // Why nothing could be measured: the fields' error, or a valuation's naming its row (from 1).
     std::string errore;
 };

@@ -321,7 +321,7 @@ TEST(ProspettoAnni, RigheDegliAnniEDelleAltreValutazioni)
     EXPECT_TRUE(p.righe[2].unita);
     EXPECT_EQ(p.errore, "Valutazione alla riga 4: la data è fuori dal periodo.");
     EXPECT_TRUE(p.righe[0].cifre.empty());
-    EXPECT_TRUE(p.ponderatoTempo.empty());
+    EXPECT_TRUE(p.totale.empty());
 }
 
 TEST(ProspettoAnni, CampiCheNonSiCalcolanoNonDannoRighe)

@@ -193,6 +193,8 @@ private Q_SLOTS:
 
         const morvela::Impostazioni it = impostazioniItaliane();
         const morvela::AnnoPerAnno intero = morvela::annoPerAnno(campiQuattroAnni(), {}, it, 2026);
+        // The whole period's dates and sums, as one stretch.
+        QCOMPARE(calcolate(4).first(6), testiDelNucleo(intero.intervalli[0]).first(6));
         QCOMPARE(cella(4, 8), QString::fromStdString(morvela::testoCifraOMotivo(atteso.ponderatoTempo, it)));
         QCOMPARE(cella(4, 9), QString::fromStdString(morvela::testoCifraOMotivo(atteso.ponderatoTempoAnnuo, it)));
         QCOMPARE(cella(4, 10),
