@@ -18,20 +18,13 @@ struct Interrotto {};
 
 // With --anni: a row per stretch, then one for the whole period with the time-weighted return
 // and its annual form in the columns of the return and the compound rate.
-const std::vector<std::string> intestazioneAnni{"File",
-                                                "Tratto",
-                                                "Dal",
-                                                "Al",
-                                                "Valore iniziale",
-                                                "Versamenti",
-                                                "Prelievi",
-                                                "Valore finale",
-                                                "Guadagno",
-                                                "Rendimento",
-                                                "Composto",
-                                                "Tasso di rendimento",
-                                                "Riga",
-                                                "Motivo"};
+std::vector<std::string> intestazioneAnni()
+{
+    std::vector<std::string> intestazione{"File", "Tratto"};
+    intestazione.insert(intestazione.end(), colonneAnni.begin(), colonneAnni.end());
+    intestazione.insert(intestazione.end(), {"Riga", "Motivo"});
+    return intestazione;
+}
 
 }  // namespace
 
@@ -39,7 +32,7 @@ FormatoCsv::FormatoCsv(std::FILE* uscita, bool dettaglio, bool anni, const Impos
     : Formato(uscita), dettaglio_(dettaglio), anni_(anni), impostazioni_(impostazioni)
 {
     if (anni_)
-        riga(intestazioneAnni);
+        riga(intestazioneAnni());
     else if (!dettaglio_)
         riga({"File", "Periodo", "Semplice", "Composto", "Riga", "Errore"});
 }

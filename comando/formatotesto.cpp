@@ -86,17 +86,7 @@ void FormatoTesto::anni(const std::string& nome, const AnnoPerAnno& anni)
                          testoTassoRendimento(i.tassoRendimento, impostazioni_)});
         if (!i.rendimento.valore) motivi += "  n.d. dal " + dal + " al " + al + ": " + i.rendimento.motivo + '\n';
     }
-    scriviTabella(righe,
-                  {"Dal",
-                   "Al",
-                   "Valore iniziale",
-                   "Versamenti",
-                   "Prelievi",
-                   "Valore finale",
-                   "Guadagno",
-                   "Rendimento",
-                   "Composto",
-                   "Tasso di rendimento"});
+    scriviTabella(righe, colonneAnni);
     scrivi(motivi);
     if (anni.ponderatoTempo.valore)
         scrivi("Ponderato per il tempo: " + cifra(anni.ponderatoTempo) + " (annuo: " + cifra(anni.ponderatoTempoAnnuo) +

@@ -738,6 +738,9 @@ private Q_SLOTS:
             QCOMPARE(valore->text(QAccessible::Name), etichette()[r]);
             QCOMPARE(valore->text(QAccessible::Description), QStringLiteral("Valore (%)"));
             const QList<QAccessibleInterface*> intestazioni = valore->tableCellInterface()->columnHeaderCells();
+            // Qt makes header cells afresh for whoever asks; the accessibility bridge gives them to
+            // the cache by asking their id, and so does this reader.
+            for (QAccessibleInterface* intestazione : intestazioni) QAccessible::uniqueId(intestazione);
             QCOMPARE(intestazioni.size(), 1);
             QCOMPARE(intestazioni.front()->text(QAccessible::Name), QStringLiteral("Valore (%)"));
         }
