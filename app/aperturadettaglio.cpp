@@ -85,6 +85,10 @@ void TAperturaDettaglio::calcolato(morvela::Risultato risultato, morvela::Campi 
         dettaglio_ = new TDettaglio(finestra_);
         // Ctrl+D from the breakdown explains the fields as they are now, as from the main window.
         dettaglio_->addAction(azioneDettaglio_);
+        if (azioneAnni_) {
+            dettaglio_->addAction(azioneAnni_);
+            connect(dettaglio_, &TDettaglio::annoPerAnnoChiesto, azioneAnni_, &QAction::trigger);
+        }
         dettaglio_->installEventFilter(this);
     }
     dettaglio_->imposta(dettaglio, ultimeImpostazioni_);
@@ -103,6 +107,11 @@ QString TAperturaDettaglio::suggerimento() const
 {
     if (avvertenze_.isEmpty()) return QString::fromUtf8(comeAprire);
     return QString::fromUtf8(comeAprire) + QStringLiteral("\n\nAvvertenze dell'ultimo calcolo:") + avvertenze_;
+}
+
+void TAperturaDettaglio::aggiungiAnnoPerAnno(QAction* azione)
+{
+    azioneAnni_ = azione;
 }
 
 void TAperturaDettaglio::aggiungiAlMenu(const QList<QAction*>& azioni)
@@ -151,6 +160,7 @@ void TAperturaDettaglio::mostraMenu(const QPoint& posizione)
 {
     QMenu menu(finestra_);
     menu.addAction(azioneDettaglio_);
+    if (azioneAnni_) menu.addAction(azioneAnni_);
     menu.addAction(azioneCopia_);
     if (!altreAzioni_.isEmpty()) {
         menu.addSeparator();

@@ -55,6 +55,10 @@ public:
     QAction* azioneDettaglio() const { return azioneDettaglio_; }
     QAction* azioneCopia() const { return azioneCopia_; }
 
+    // "Anno per anno…": after "Dettaglio del calcolo…" in the results' menu, Ctrl+Y and a button
+    // in the breakdown.
+    void aggiungiAnnoPerAnno(QAction* azione);
+
     // Actions the results' context menu offers too, after its own and a separator.
     void aggiungiAlMenu(const QList<QAction*>& azioni);
 
@@ -83,6 +87,7 @@ private:
     const morvela::Calcolo& calcolo_;
     QAction* azioneDettaglio_;
     QAction* azioneCopia_;
+    QAction* azioneAnni_ = nullptr;
     QList<QAction*> altreAzioni_;
     TDettaglio* dettaglio_ = nullptr;
     bool daAprire_ = false;

@@ -19,7 +19,7 @@ QMenuBar* creaBarraMenu(QWidget* finestra, const AzioniBarra& azioni)
     file->addSeparator();
     file->addAction(azioni.esci);
     QMenu* calcolo = barra->addMenu(QStringLiteral("&Calcolo"));
-    calcolo->addActions({azioni.calcola, azioni.dettaglio, azioni.copia});
+    calcolo->addActions({azioni.calcola, azioni.dettaglio, azioni.anni, azioni.copia});
     calcolo->addSeparator();
     calcolo->addAction(azioni.pulisci);
     barra->addMenu(QStringLiteral("&?"))->addAction(azioni.informazioni);

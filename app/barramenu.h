@@ -17,6 +17,7 @@ struct AzioniBarra {
     QAction* esci;
     QAction* calcola;
     QAction* dettaglio;
+    QAction* anni;
     QAction* copia;  // the results, also in the results box's context menu
     QAction* pulisci;
     QAction* informazioni;

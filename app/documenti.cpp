@@ -21,6 +21,7 @@
 #include "app/memo.h"
 #include "app/mostraerrore.h"
 #include "documento/fileregolare.h"
+#include "documento/fineanno.h"
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
 #include "documento/sorgente.h"
@@ -142,7 +143,8 @@ std::array<QString, 4> TDocumenti::testiCampi() const
 
 void TDocumenti::aggiornaModificato()
 {
-    finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_));
+    finestra_->setWindowModified(!documento_.isEmpty() && (listeCambiate_ || testiCampi() != salvati_ ||
+                                                           contenuto_.valutazioni() != valutazioniSalvate_));
     scartato_ = false;
     Q_EMIT cambiato();
 }
@@ -201,6 +203,7 @@ void TDocumenti::mostraAperto(const QString& percorso, morvela::Sorgente sorgent
     riempi_(sorgente.campi);
     contenuto_ = std::move(sorgente.documento);
     aperto(percorso);
+    Q_EMIT documentoLetto();
     // Said beside the open document, which the user may look at while reading it.
     for (const morvela::AvvisoLettura& avviso : sorgente.avvisi) {
         auto* riquadro = new QMessageBox(
@@ -244,6 +247,7 @@ void TDocumenti::aperto(const QString& percorso)
     documento_ = QFileInfo(percorso).absoluteFilePath();
     salvati_ = testiCampi();
     listeCambiate_ = false;
+    valutazioniSalvate_ = contenuto_.valutazioni();
     finestra_->setWindowFilePath(documento_);
     finestra_->setWindowTitle(nomeDi(documento_) + QStringLiteral("[*] — Morvela"));
     finestra_->setWindowModified(false);
@@ -262,10 +266,17 @@ bool TDocumenti::recupera(const QString& copia, const QString& percorso)
         return false;
     }
     if (!percorso.isEmpty()) aperto(percorso);
+    Q_EMIT documentoLetto();
     // Changes not saved: the document shows as changed until it is.
     listeCambiate_ = true;
     aggiornaModificato();
     return true;
+}
+
+void TDocumenti::impostaFineAnno(std::vector<morvela::Valutazione> fineAnno)
+{
+    contenuto_ = morvela::conFineAnno(contenuto_, std::move(fineAnno));
+    aggiornaModificato();
 }
 
 void TDocumenti::apriScegliendo()

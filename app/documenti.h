@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/improntafile.h"
 #include "calcolo/campi.h"
@@ -71,6 +72,10 @@ public:
     bool recupera(const QString& copia, const QString& percorso);
     // The last documents opened or saved, the latest first.
     static QStringList recenti();
+    // The valuations the document holds, in the fixed forms.
+    std::vector<morvela::Valutazione> valutazioni() const { return contenuto_.valutazioni(); }
+    // The values typed year by year become the document's valuations at 31 December.
+    void impostaFineAnno(std::vector<morvela::Valutazione> fineAnno);
 
     static constexpr int massimoRecenti = 8;
 
@@ -85,6 +90,8 @@ Q_SIGNALS:
     void cambiato();
     // The fields were just saved or opened, or the window closes: nothing is left to save.
     void nullaDaSalvare();
+    // A document or a recovery copy was read into the fields: its valuations are new.
+    void documentoLetto();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -127,6 +134,8 @@ private:
     // changed since: comparing the lists themselves would cost their length at every key.
     std::array<QString, 4> salvati_;
     bool listeCambiate_ = false;
+    // The valuations as the document last opened or saved held them: few, compared whole.
+    std::vector<morvela::Valutazione> valutazioniSalvate_;
     // The document's file as it was opened or last saved.
     ImprontaFile impronta_;
     // Closing asks no more until the fields change (see lasciaSenzaChiedere).

@@ -14,6 +14,7 @@
 #include "accessibile/annuncio.h"
 #include "accessibile/ritornofuoco.h"
 #include "accessibile/ruoli.h"
+#include "app/aperturaanni.h"
 #include "app/aperturadettaglio.h"
 #include "app/barramenu.h"
 #include "app/documenti.h"
@@ -66,6 +67,9 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
         [this] { return leggiCampi(); },
         [this](const morvela::Campi& campi) { riempiCampi(campi); },
         [this] { return calcolo.impostazioni; });
+    aperturaAnni = new TAperturaAnni(
+        this, documenti, [this] { return leggiCampi(); }, calcolo);
+    aperturaDettaglio->aggiungiAnnoPerAnno(aperturaAnni->azione());
     aperturaDettaglio->aggiungiAlMenu(documenti->azioni());
     recupero = new TRecupero(documenti);
 
@@ -83,6 +87,7 @@ TFormcalcolo::TFormcalcolo(std::optional<morvela::Impostazioni> impostazioniFiss
                                             azionePulsante(QStringLiteral("Esci"), ui->Besci),
                                             azionePulsante(QStringLiteral("Calcola"), ui->BitBtn2),
                                             aperturaDettaglio->azioneDettaglio(),
+                                            aperturaAnni->azione(),
                                             aperturaDettaglio->azioneCopia(),
                                             azionePulsante(QStringLiteral("Pulisci"), ui->BitBtn1),
                                             azionePulsante(QStringLiteral("Informazioni su.."), ui->Binforma)}));

@@ -10,6 +10,7 @@
 #include "calcolo/calcolo.h"
 
 class QLabel;
+class TAperturaAnni;
 class TAperturaDettaglio;
 class TDocumenti;
 class TRecupero;
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Ui::Formcalcolo> ui;
     TInforma* Informa;
     TAperturaDettaglio* aperturaDettaglio;
+    TAperturaAnni* aperturaAnni;
     TDocumenti* documenti;
     TRecupero* recupero;
     morvela::Calcolo calcolo;

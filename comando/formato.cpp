@@ -1,22 +1,11 @@
 // The choice of the output format.
 #include "comando/formato.h"
 
-#include <cmath>
-#include <cstdint>
-
-#include "calcolo/valore.h"
-
 #include "comando/formatocsv.h"
 #include "comando/formatojson.h"
 #include "comando/formatotesto.h"
 
 namespace morvela::comando {
-
-std::string testoSomma(long double scalati, const Impostazioni& impostazioni)
-{
-    if (std::fabs(scalati) < 9e18L) return importoATesto(TImporto{static_cast<std::int64_t>(scalati)}, impostazioni);
-    return realeATesto(static_cast<double>(scalati / TImporto::scala), 15, impostazioni);
-}
 
 const std::vector<std::string> colonneAnni{"Dal",
                                            "Al",
@@ -28,12 +17,6 @@ const std::vector<std::string> colonneAnni{"Dal",
                                            "Rendimento",
                                            "Composto",
                                            "Tasso di rendimento"};
-
-std::optional<std::string> testoCifra(const Cifra& cifra, const Impostazioni& impostazioni)
-{
-    if (!cifra.valore) return std::nullopt;
-    return realeATesto(*cifra.valore, 15, impostazioni);
-}
 
 std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita)
 {

@@ -13,6 +13,7 @@
 #include "calcolo/annoperanno.h"
 #include "calcolo/dettaglio.h"
 #include "calcolo/impostazioni.h"
+#include "calcolo/testiannoperanno.h"
 #include "comando/opzioni.h"
 
 namespace morvela::comando {
@@ -62,12 +63,8 @@ private:
     std::FILE* uscita_;
 };
 
-// A sum of amounts scaled by 10000, exact while it fits an amount.
-std::string testoSomma(long double scalati, const Impostazioni& impostazioni);
 // The columns of a stretch of the statement year by year, as the text and the CSV head them.
 extern const std::vector<std::string> colonneAnni;
-// A figure in percent with the digits the labels show, or none.
-std::optional<std::string> testoCifra(const Cifra& cifra, const Impostazioni& impostazioni);
 
 // The format the options ask for; with several files the plain text names each one.
 std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita);

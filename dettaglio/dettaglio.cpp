@@ -52,6 +52,7 @@ TDettaglio::TDettaglio(QWidget* parent)
     connect(ui->BCopia, &QPushButton::clicked, this, &TDettaglio::BCopiaClick);
     connect(ui->BSalvaCsv, &QPushButton::clicked, this, &TDettaglio::BSalvaCsvClick);
     connect(ui->BSalvaPdf, &QPushButton::clicked, this, &TDettaglio::BSalvaPdfClick);
+    connect(ui->BAnnoPerAnno, &QPushButton::clicked, this, &TDettaglio::annoPerAnnoChiesto);
     connect(ui->BChiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 

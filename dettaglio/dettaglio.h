@@ -43,6 +43,10 @@ public Q_SLOTS:
     void BSalvaCsvClick();
     void BSalvaPdfClick();
 
+Q_SIGNALS:
+    // "Anno per anno…" was clicked.
+    void annoPerAnnoChiesto();
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void moveEvent(QMoveEvent* evento) override;

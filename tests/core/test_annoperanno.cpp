@@ -9,6 +9,7 @@
 #include "calcolo/annoperanno.h"
 #include "calcolo/calcolo.h"
 #include "calcolo/dettaglio.h"
+#include "calcolo/prospettoanni.h"
 #include "tests/comune/impostazioniitaliane.h"
 #include "tests/core/campidi.h"
 #include "tests/core/messaggiodi.h"
@@ -286,6 +287,49 @@ TEST(AnnoPerAnno, OgniTrattoComeIlSuoCalcolo)
     }
     // Most stretches must have gone through the comparison for the test to mean anything.
     EXPECT_GT(confrontati, 5000);
+}
+
+// The window's layout: a row per year, the other valuations in their year (one out of the period
+// or unreadable with the last), and the refusal naming the row.
+TEST(ProspettoAnni, RigheDegliAnniEDelleAltreValutazioni)
+{
+    const Campi campi = campiDi("100", "15/06/2023", "130", "10/03/2025");
+    const Prospetto p = prospettoAnni(campi,
+                                      {{2023, "110"}, {2024, " "}},
+                                      {{"30/06/2024", "115"}, {"31/01/2026", "1"}, {"x", "2"}},
+                                      impostazioniItaliane(),
+                                      2026);
+    struct Attesa {
+        int anno;
+        std::optional<std::size_t> altra;
+        bool ultima;
+        std::string valore;
+    };
+    const std::vector<Attesa> attese{{2023, std::nullopt, false, "110"},
+                                     {2024, 0, false, "115"},
+                                     {2024, std::nullopt, false, " "},
+                                     {2025, 1, false, "1"},
+                                     {2025, 2, false, "2"},
+                                     {2025, std::nullopt, true, "130"}};
+    ASSERT_EQ(p.righe.size(), attese.size());
+    for (std::size_t r = 0; r < attese.size(); ++r) {
+        EXPECT_EQ(p.righe[r].anno, attese[r].anno) << r;
+        EXPECT_EQ(p.righe[r].altra, attese[r].altra) << r;
+        EXPECT_EQ(p.righe[r].ultima, attese[r].ultima) << r;
+        EXPECT_EQ(p.righe[r].valore, attese[r].valore) << r;
+    }
+    EXPECT_TRUE(p.righe[2].unita);
+    EXPECT_EQ(p.errore, "Valutazione alla riga 4: la data è fuori dal periodo.");
+    EXPECT_TRUE(p.righe[0].cifre.empty());
+    EXPECT_TRUE(p.totale.empty());
+}
+
+TEST(ProspettoAnni, CampiCheNonSiCalcolanoNonDannoRighe)
+{
+    const Prospetto p =
+        prospettoAnni(campiDi("", "01/01/2025", "110", "01/01/2026"), {}, {}, impostazioniItaliane(), 2026);
+    EXPECT_TRUE(p.righe.empty());
+    EXPECT_EQ(p.errore, "Inserire un importo nel campo Versamento iniziale.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "documento/documento.h"
+#include "documento/fineanno.h"
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
 #include "tests/comune/impostazioniestere.h"
@@ -482,6 +483,58 @@ TEST(ContenutoDelDocumento, DescrizioniDiUnImportazione)
               "movimento;2025-02-16;7.0000\nmovimento;2025-02-15;10.0000;Secondo bonifico\n"
               "movimento;2025-02-15;10.0000\nfinale;2026-01-15;200.0000\n");
 }
+
+// The values typed year by year replace the valuations at 31 December; the others and the
+// comments stay where they were, and the new ones go among them by date.
+struct CasoFineAnno : Riga {
+    std::string file;
+    std::vector<Valutazione> fineAnno;
+    std::string atteso;  // the lines after the header
+};
+
+class FineAnno : public ::testing::TestWithParam<CasoFineAnno> {};
+
+TEST_P(FineAnno, SalvatoConIValoriDiFineAnno)
+{
+    const std::string intestazione = "#morvela;documento;2\n";
+    const Letto letto = leggi(intestazione + GetParam().file, impostazioniItaliane());
+    ASSERT_EQ(letto.rifiuto, "");
+    const Documento nuovo = conFineAnno(letto.documento, GetParam().fineAnno);
+    EXPECT_EQ(testoDocumento(letto.campi, impostazioniItaliane(), nuovo, 2026), intestazione + GetParam().atteso);
+}
+
+const std::string flussi2022 =
+    "iniziale;2022-03-01;1000.0000\nmovimento;2023-07-01;200.0000\nfinale;2025-06-15;1500.0000\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    FineAnno,
+    ::testing::Values(
+        CasoFineAnno{"SenzaValutazioniPrimaDellaFinale",
+                     flussi2022 + "# fine\n",
+                     {{"2024-12-31", "1400.0000", ""}, {"2022-12-31", "1100.0000", ""}},
+                     "iniziale;2022-03-01;1000.0000\nmovimento;2023-07-01;200.0000\n"
+                     "valutazione;2022-12-31;1100.0000\nvalutazione;2024-12-31;1400.0000\n"
+                     "finale;2025-06-15;1500.0000\n# fine\n"},
+        CasoFineAnno{"TraLeAltrePerData",
+                     "iniziale;2022-03-01;1000.0000\nvalutazione;2023-09-30;1180.0000;trimestrale\n"
+                     "movimento;2023-07-01;200.0000\nfinale;2025-06-15;1500.0000\n",
+                     {{"2022-12-31", "1100.0000", ""}, {"2023-12-31", "1190.0000", ""}},
+                     "iniziale;2022-03-01;1000.0000\nvalutazione;2022-12-31;1100.0000\n"
+                     "valutazione;2023-09-30;1180.0000;trimestrale\nmovimento;2023-07-01;200.0000\n"
+                     "valutazione;2023-12-31;1190.0000\nfinale;2025-06-15;1500.0000\n"},
+        CasoFineAnno{"SostituiteConLaLoroDescrizione",
+                     "iniziale;2022-03-01;1000.0000\nvalutazione;2022-12-31;1000.0000;estratto conto\n"
+                     "valutazione;2023-12-31;1200.0000\nmovimento;2023-07-01;200.0000\nfinale;2025-06-15;1500.0000\n",
+                     {{"2022-12-31", "1100.0000", ""}},
+                     "iniziale;2022-03-01;1000.0000\nvalutazione;2022-12-31;1100.0000;estratto conto\n"
+                     "movimento;2023-07-01;200.0000\nfinale;2025-06-15;1500.0000\n"},
+        // A valuation kept after the final line: the later ones follow it there.
+        CasoFineAnno{"DopoLaFinale",
+                     flussi2022 + "valutazione;2023-09-30;1180.0000\n",
+                     {{"2024-12-31", "1400.0000", ""}},
+                     flussi2022 + "valutazione;2023-09-30;1180.0000\nvalutazione;2024-12-31;1400.0000\n"}),
+    nomeRiga);
 
 }  // namespace
 }  // namespace morvela

@@ -426,7 +426,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dove");
         QTest::addColumn<QStringList>("primaDeiDocumenti");
         QTest::newRow("sfondo") << "" << QStringList{};
-        QTest::newRow("risultati") << "GroupBox2" << QStringList{"Dettaglio del calcolo…", "Copia risultati", ""};
+        QTest::newRow("risultati") << "GroupBox2"
+                                   << QStringList{"Dettaglio del calcolo…", "Anno per anno…", "Copia risultati", ""};
         QTest::newRow("lista") << "Mdata" << QStringList{"&Undo\tCtrl+Z"};
     }
     void iMenuContestualiOffronoIDocumenti()

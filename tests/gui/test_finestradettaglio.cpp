@@ -670,7 +670,8 @@ private Q_SLOTS:
     {
         apriCasoDiProva();
         QTRY_COMPARE(QApplication::activeWindow(), dettaglio());
-        const QStringList ordine{"TabellaTratti", "Risultati", "BCopia", "BSalvaCsv", "BSalvaPdf", "BChiudi"};
+        const QStringList ordine{
+            "TabellaTratti", "Risultati", "BCopia", "BSalvaCsv", "BSalvaPdf", "BAnnoPerAnno", "BChiudi"};
         QCOMPARE(QApplication::focusWidget()->objectName(), ordine.front());
         QStringList visti;
         for (int i = 0; i < ordine.size(); ++i) {

@@ -851,8 +851,12 @@ private Q_SLOTS:
                                              "-",
                                              "Esci"};
         QTest::newRow("Calcolo") << "&Calcolo"
-                                 << QStringList{
-                                        "Calcola", "Dettaglio del calcolo…\tCtrl+D", "Copia risultati", "-", "Pulisci"};
+                                 << QStringList{"Calcola",
+                                                "Dettaglio del calcolo…\tCtrl+D",
+                                                "Anno per anno…\tCtrl+Y",
+                                                "Copia risultati",
+                                                "-",
+                                                "Pulisci"};
         QTest::newRow("?") << "&?" << QStringList{"Informazioni su.."};
     }
     void barraDeiMenu()
