@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calcolo/annoperanno.h"
 #include "calcolo/impostazioni.h"
@@ -16,5 +17,12 @@ std::string testoSomma(long double scalati, const Impostazioni& impostazioni);
 std::optional<std::string> testoCifra(const Cifra& cifra, const Impostazioni& impostazioni);
 // The figure, or the reason it cannot be given.
 std::string testoCifraOMotivo(const Cifra& cifra, const Impostazioni& impostazioni);
+
+// A stretch as the command line writes it, a text per column of colonneAnni; a figure that cannot
+// be given reads as `seManca`.
+extern const std::vector<std::string> colonneAnni;
+std::vector<std::string> celleIntervallo(const Intervallo& intervallo,
+                                         const Impostazioni& impostazioni,
+                                         const std::string& seManca);
 
 }  // namespace morvela

@@ -7,17 +7,6 @@
 
 namespace morvela::comando {
 
-const std::vector<std::string> colonneAnni{"Dal",
-                                           "Al",
-                                           "Valore iniziale",
-                                           "Versamenti",
-                                           "Prelievi",
-                                           "Valore finale",
-                                           "Guadagno",
-                                           "Rendimento",
-                                           "Composto",
-                                           "Tasso di rendimento"};
-
 std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita)
 {
     switch (opzioni.formato) {

@@ -63,9 +63,6 @@ private:
     std::FILE* uscita_;
 };
 
-// The columns of a stretch of the statement year by year, as the text and the CSV head them.
-extern const std::vector<std::string> colonneAnni;
-
 // The format the options ask for; with several files the plain text names each one.
 std::unique_ptr<Formato> creaFormato(const Opzioni& opzioni, const Impostazioni& impostazioni, std::FILE* uscita);
 

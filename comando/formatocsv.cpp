@@ -74,20 +74,11 @@ void FormatoCsv::anni(const std::string& nome, const AnnoPerAnno& anni)
     const auto cifra = [this](const Cifra& c) { return testoCifra(c, impostazioni_).value_or(""); };
     for (std::size_t k = 0; k < anni.intervalli.size(); ++k) {
         const Intervallo& i = anni.intervalli[k];
-        riga({nome,
-              std::to_string(k + 1),
-              dataATesto(i.dal, impostazioni_),
-              dataATesto(i.al, impostazioni_),
-              importoATesto(i.valoreIniziale, impostazioni_),
-              testoSomma(i.versamentiScalati, impostazioni_),
-              testoSomma(i.prelieviScalati, impostazioni_),
-              importoATesto(i.valoreFinale, impostazioni_),
-              testoSomma(i.guadagnoScalato, impostazioni_),
-              cifra(i.rendimento),
-              cifra(i.composto),
-              testoTassoRendimento(i.tassoRendimento, impostazioni_),
-              "",
-              i.rendimento.motivo});
+        std::vector<std::string> celle{nome, std::to_string(k + 1)};
+        const std::vector<std::string> cifre = celleIntervallo(i, impostazioni_, "");
+        celle.insert(celle.end(), cifre.begin(), cifre.end());
+        celle.insert(celle.end(), {"", i.rendimento.motivo});
+        riga(celle);
     }
     riga({nome,
           "totale",

@@ -72,18 +72,9 @@ void FormatoTesto::anni(const std::string& nome, const AnnoPerAnno& anni)
     Righe righe;
     std::string motivi;
     for (const Intervallo& i : anni.intervalli) {
-        const std::string dal = dataATesto(i.dal, impostazioni_);
-        const std::string al = dataATesto(i.al, impostazioni_);
-        righe.push_back({dal,
-                         al,
-                         importoATesto(i.valoreIniziale, impostazioni_),
-                         testoSomma(i.versamentiScalati, impostazioni_),
-                         testoSomma(i.prelieviScalati, impostazioni_),
-                         importoATesto(i.valoreFinale, impostazioni_),
-                         testoSomma(i.guadagnoScalato, impostazioni_),
-                         cifra(i.rendimento),
-                         cifra(i.composto),
-                         testoTassoRendimento(i.tassoRendimento, impostazioni_)});
+        righe.push_back(celleIntervallo(i, impostazioni_, "n.d."));
+        const std::string& dal = righe.back()[0];
+        const std::string& al = righe.back()[1];
         if (!i.rendimento.valore) motivi += "  n.d. dal " + dal + " al " + al + ": " + i.rendimento.motivo + '\n';
     }
     scriviTabella(righe, colonneAnni);
