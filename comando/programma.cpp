@@ -13,9 +13,9 @@
 #include "comando/importacomando.h"
 #include "comando/impostazionicomando.h"
 #include "comando/testoterminale.h"
-#include "documento/formacanonica.h"
 #include "documento/lettorefile.h"
 #include "documento/sorgente.h"
+#include "documento/valutazionilette.h"
 
 namespace morvela::comando {
 
@@ -95,18 +95,6 @@ std::vector<ValutazioneLetta> valutazioniDaFile(const std::string& nome, const I
     return valutazioni;
 }
 
-// A document's own valuations, in its fixed forms, as the locale writes them.
-std::vector<ValutazioneLetta> valutazioniDelDocumento(const Sorgente& sorgente, const Impostazioni& impostazioni)
-{
-    std::vector<ValutazioneLetta> valutazioni;
-    const std::vector<Valutazione> scritte = sorgente.documento.valutazioni();
-    for (std::size_t i = 0; i < scritte.size(); ++i)
-        valutazioni.push_back({dataDallaFormaFissa(scritte[i].data, impostazioni).value_or(scritte[i].data),
-                               importoDallaFormaFissa(scritte[i].valore, impostazioni).value_or(scritte[i].valore),
-                               sorgente.righeValutazioni.at(i)});
-    return valutazioni;
-}
-
 // --anni: one input's statement year by year, or why it has none. A refused valuation or field's
 // text is placed on the line it came from, in the valuations' file or the input.
 std::variant<AnnoPerAnno, ErroreFile> anniDelFile(const std::string& nome,
@@ -120,7 +108,7 @@ std::variant<AnnoPerAnno, ErroreFile> anniDelFile(const std::string& nome,
         sorgente = leggiSorgente(nome, impostazioni);
         origine = fileValutazioni.value_or(nome);
         valutazioni = fileValutazioni ? valutazioniDaFile(*fileValutazioni, impostazioni)
-                                      : valutazioniDelDocumento(sorgente, impostazioni);
+                                      : valutazioniLette(sorgente.documento, sorgente.righeValutazioni, impostazioni);
     } catch (const ErroreSorgente& errore) {
         return ErroreFile{origine, errore.riga(), errore.motivo()};
     }

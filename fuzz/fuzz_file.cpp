@@ -3,8 +3,10 @@
 // must give the same fields and document or refuse the same line (numbered within the file) with
 // a documented reason; what it read must be written again, or refused by the writer, and that
 // document must read and write back to the same text with the same Calcola; the fields read
-// then go through Calcola, which must end in results or a documented message.
+// then go through Calcola, which must end in results or a documented message, and through the
+// statement year by year over the document's valuations.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -12,9 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "calcolo/annoperanno.h"
 #include "calcolo/calcolo.h"
 #include "documento/lettorefile.h"
 #include "documento/scrittorefile.h"
+#include "documento/valutazionilette.h"
 #include "fuzz/esito.h"
 #include "fuzz/impostazionifuzz.h"
 
@@ -48,6 +52,7 @@ struct Lettura {
     morvela::Campi campi;
     morvela::Documento documento;
     std::vector<morvela::AvvisoLettura> avvisi;
+    std::vector<std::size_t> righeValutazioni;
     std::size_t rigaRifiutata = 0;  // 0: read
     std::string motivo;
 };
@@ -62,6 +67,7 @@ Lettura leggi(const morvela::Impostazioni& impostazioni, std::string_view primo,
         lettura.campi = lettore.fine();
         lettura.documento = lettore.documento();
         lettura.avvisi = lettore.avvisi();
+        lettura.righeValutazioni = lettore.righeValutazioni();
     } catch (const morvela::ErroreRiga& errore) {
         lettura.rigaRifiutata = errore.riga();
         lettura.motivo = errore.what();
@@ -99,6 +105,37 @@ std::string calcola(morvela::Campi campi, const morvela::Impostazioni& impostazi
     return campi.Label5 + " | " + campi.Label7 + " | " + campi.Label8;
 }
 
+// The statement year by year over the document's valuations: stretches or a message; a refused
+// valuation named by a line of the file, every figure given a finite number or a reason.
+void anni(const Lettura& lettura, const morvela::Impostazioni& impostazioni, const std::string& file)
+{
+    morvela::AnnoPerAnno prospetto;
+    try {
+        prospetto =
+            morvela::annoPerAnno(lettura.campi,
+                                 morvela::valutazioniLette(lettura.documento, lettura.righeValutazioni, impostazioni),
+                                 impostazioni,
+                                 anno);
+    } catch (const morvela::ErroreValutazione& errore) {
+        const std::size_t righe = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
+        if (errore.riga() == 0 || errore.riga() > righe)
+            morvela::fuzz::guasto("a valuation refused without a line of the file", errore.messaggio());
+        return;
+    } catch (const morvela::Errore&) {
+        return;  // the fields themselves, as Calcola refuses them
+    }
+    const auto cifra = [&file](const morvela::Cifra& c) {
+        if (c.valore ? !std::isfinite(*c.valore) : c.motivo.empty())
+            morvela::fuzz::guasto("a figure neither a number nor a reason", file);
+    };
+    for (const morvela::Intervallo& intervallo : prospetto.intervalli) {
+        cifra(intervallo.rendimento);
+        cifra(intervallo.composto);
+    }
+    cifra(prospetto.ponderatoTempo);
+    cifra(prospetto.ponderatoTempoAnnuo);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dimensione)
@@ -125,6 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
     }
 
     const std::string esito = calcola(intera.campi, impostazioni, file);
+    anni(intera, impostazioni, file);
     std::string documento;
     try {
         documento = morvela::testoDocumento(intera.campi, impostazioni, intera.documento, anno);
